@@ -1,0 +1,52 @@
+#include "cli/clicommands.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace {
+constexpr int kExitBadInput = 2;
+
+const char* const kUsage =
+    "Usage: tamrik-cli COMMAND [OPTIONS]\n"
+    "Coat-colour genetics of gerbils, from the terminal.\n"
+    "\n"
+    "Commands:\n"
+    "  cross PARENT1 PARENT2 [--lang de|en] [-o FILE]  the result listing of a cross\n"
+    "  match GENOTYPE [--lang de|en]                   the colour of a genotype\n"
+    "  colours [--lang de|en] [--ui de|en] [-o FILE]   the whole colour table\n"
+    "  help [--width N] [FILE]                         the help text, word-wrapped\n"
+    "\n"
+    "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
+    "\"-\" is an open allele. A PARENT may also be a colour name of the table.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n";
+
+int Fail(const QString& message) {
+    QTextStream(stderr) << "tamrik-cli: " << message << '\n';
+    return kExitBadInput;
+}
+} // namespace
+
+int CCliCommands::Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const QCommandLineOption help({"h", "help"}, "help");
+    const QCommandLineOption version({"v", "version"}, "version");
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(arguments)) {
+        return Fail(parser.errorText());
+    }
+    if (parser.isSet(help) || parser.positionalArguments().isEmpty()) {
+        QTextStream(stdout) << kUsage;
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << "tamrik-cli " << TAMRIK_VERSION << '\n';
+        return 0;
+    }
+    return Fail("unknown command \"" + parser.positionalArguments().first() +
+                "\" (try tamrik-cli --help)");
+}

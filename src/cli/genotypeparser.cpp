@@ -1,0 +1,75 @@
+#include "cli/genotypeparser.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace {
+std::string WithSquareBrackets(std::string_view token) {
+    std::string text(token);
+    std::replace(text.begin(), text.end(), '(', '[');
+    std::replace(text.begin(), text.end(), ')', ']');
+    return text;
+}
+} // namespace
+
+std::optional<AllelePair> CGenotypeParser::ParseToken(std::string_view token, int locus) const {
+    const LocusDef& def = m_loci.GetLocus(locus);
+    const std::string text = WithSquareBrackets(token);
+    for (int first = 0; first <= def.openAllele; ++first) {
+        const std::string& symbol = def.symbols[first];
+        if (text.starts_with(symbol)) {
+            const int second = m_loci.FindAllele(locus, std::string_view(text).substr(symbol.size()));
+            if (second >= 0) {
+                return AllelePair{first, second};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CGenotypeParser::SymbolList(int locus) const {
+    const LocusDef& def = m_loci.GetLocus(locus);
+    std::string list;
+    for (int allele = 0; allele <= def.openAllele; ++allele) {
+        list += (allele == 0 ? "" : ", ") + def.symbols[allele];
+    }
+    return list;
+}
+
+std::optional<Genotype> CGenotypeParser::Parse(std::string_view text, std::string& error) const {
+    std::vector<std::string> tokens;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) {
+        tokens.push_back(word);
+    }
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    if (tokens.empty()) {
+        error = "empty genotype: expected the loci A C E G P [Sp], e.g. \"Aa CC EE Gg PP\"";
+        return std::nullopt;
+    }
+    if (tokens.size() < kColourLocusCount || tokens.size() > kLocusCount) {
+        error = std::string(tokens.size() < kColourLocusCount ? "too few" : "too many") +
+                " loci in genotype " + quoted + ": " + std::to_string(tokens.size()) +
+                " tokens, expected 5 or 6 (A C E G P [Sp])";
+        return std::nullopt;
+    }
+    Genotype genotype{};
+    genotype[kSpottingLocus] = {1, 1};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const int locus = static_cast<int>(i);
+        const std::optional<AllelePair> pair = ParseToken(tokens[i], locus);
+        if (!pair) {
+            error = "unknown allele symbol in \"" + tokens[i] + "\" at locus " +
+                    m_loci.GetLocus(locus).name + " (alleles: " + SymbolList(locus) + ")";
+            return std::nullopt;
+        }
+        if (locus == kSpottingLocus && pair->first == 0 && pair->second == 0) {
+            error = "\"" + tokens[i] + "\" is lethal and cannot be a parent; use Spsp[+] or "
+                                       "sp[+]sp[+]";
+            return std::nullopt;
+        }
+        genotype[locus] = *pair;
+    }
+    return genotype;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+// One row of the built-in source table: pattern text, German name, English name (UTF-8).
+struct ColourRow {
+    const char* pattern;
+    const char* germanName;
+    const char* englishName;
+};
+
+// The 55 source rows in their binding order; the last two are the fall-back colours.
+std::span<const ColourRow> GetColourRows();

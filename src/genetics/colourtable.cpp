@@ -1,0 +1,265 @@
+#include "genetics/colourtable.h"
+
+#include "genetics/colourrows.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::size_t kCombinationGrowth = 10;
+constexpr std::size_t kMaxSymbol = 5;
+} // namespace
+
+CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
+    : m_loci(loci), m_settings(settings) {
+    const auto rows = GetColourRows();
+    m_colours.reserve(rows.size());
+    for (const ColourRow& row : rows) {
+        const Genotype pattern = ParsePattern(row.pattern);
+        bool merged = false;
+        for (ColourDef& colour : m_colours) {
+            if (colour.names[LanguageGerman] == row.germanName) {
+                colour.patterns.push_back(pattern);
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) {
+            ColourDef colour;
+            colour.names = {row.germanName, row.englishName};
+            colour.patterns.push_back(pattern);
+            m_colours.push_back(std::move(colour));
+        }
+    }
+    m_colours.shrink_to_fit();
+    m_unknownColour = GetColourCount() - 1;
+    m_undefinedColour = m_unknownColour - 1;
+}
+
+int CColourTable::FindColour(std::string_view name, Language language) const {
+    for (int colour = 0; colour < GetColourCount(); ++colour) {
+        if (m_colours[colour].names[language] == name) {
+            return colour;
+        }
+    }
+    return -1;
+}
+
+int CColourTable::FindColourByName(std::string_view name) const {
+    return FindColour(name, m_settings.GetOutputLanguage());
+}
+
+const std::string& CColourTable::GetColourName(int colour) const {
+    return m_colours[colour].names[m_settings.GetOutputLanguage()];
+}
+
+int CColourTable::GetLastPatternIndex(int colour) const {
+    return static_cast<int>(m_colours[colour].patterns.size()) - 1;
+}
+
+int CColourTable::GetColourCategory(int colour) const {
+    if (colour == m_unknownColour) {
+        return 4;
+    }
+    const std::string& name = GetColourName(colour);
+    if (name.empty() || name[0] != '?') {
+        return 1;
+    }
+    if (name.size() > 2 && name[1] == ' ' && name[2] == '[') {
+        return 3;
+    }
+    return 2;
+}
+
+int CColourTable::LookupAllele(std::string_view symbol, int locus) const {
+    const LocusDef& def = m_loci.GetLocus(locus);
+    for (int allele = def.openAllele; allele >= 0; --allele) {
+        if (def.symbols[allele] == symbol) {
+            return allele;
+        }
+    }
+    return 0;
+}
+
+Genotype CColourTable::ParsePattern(std::string_view text) const {
+    Genotype genotype{};
+    std::size_t pos = 0;
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        if (pos < text.size() && text[pos] == ' ') {
+            ++pos;
+        }
+        std::size_t firstEnd = pos + 1;
+        if (pos + 1 < text.size() && text[pos + 1] == '[') {
+            const std::size_t close = text.find(']', pos);
+            firstEnd = std::min({close == std::string_view::npos ? text.size() : close + 1,
+                                 pos + kMaxSymbol, text.size()});
+        }
+        firstEnd = std::min(firstEnd, text.size());
+        const std::string_view first = text.substr(pos, firstEnd - pos);
+        pos = firstEnd;
+        std::size_t secondEnd = std::min(text.find(' ', pos), text.size());
+        secondEnd = std::min(secondEnd, pos + kMaxSymbol);
+        const std::string_view second = text.substr(pos, secondEnd - pos);
+        pos = secondEnd;
+        if (pos < text.size() && text[pos] == ' ') {
+            ++pos;
+        }
+        genotype[locus] = {LookupAllele(first, locus), LookupAllele(second, locus)};
+    }
+
+    const std::string_view rest = pos < text.size() ? text.substr(pos) : std::string_view{};
+    AllelePair spotting{1, 1};
+    if (!rest.empty()) {
+        const auto at = [&rest](std::size_t i) { return i < rest.size() ? rest[i] : '\0'; };
+        switch (rest[0]) {
+        case 'S':
+            spotting = {0, 1};
+            break;
+        case '-':
+            spotting = at(1) == 'S' ? AllelePair{0, 1} : AllelePair{2, 1};
+            break;
+        case 's':
+            if (at(2) == 'S') {
+                spotting = {0, 1};
+            } else if (at(2) == '-') {
+                spotting = {2, 1};
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    genotype[kSpottingLocus] = spotting;
+    return genotype;
+}
+
+bool CColourTable::PatternMatches(const Genotype& pattern, const Genotype& genotype) const {
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        const int open = m_loci.GetLocus(locus).openAllele;
+        const AllelePair p = pattern[locus];
+        const AllelePair g = genotype[locus];
+        bool firstUsed = false;
+        bool secondUsed = false;
+        if (p.first != open) {
+            if (p.first == g.first) {
+                firstUsed = true;
+            } else if (p.first == g.second) {
+                secondUsed = true;
+            } else {
+                return false;
+            }
+        }
+        if (p.second != open) {
+            if (!secondUsed && p.second == g.second) {
+                continue;
+            }
+            if (!firstUsed && p.second == g.first) {
+                continue;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+ColourMatch CColourTable::MatchGenotype(const Genotype& genotype) const {
+    for (int colour = 0; colour < GetColourCount(); ++colour) {
+        const auto& patterns = m_colours[colour].patterns;
+        for (int index = 0; index < static_cast<int>(patterns.size()); ++index) {
+            if (!PatternMatches(patterns[index], genotype)) {
+                continue;
+            }
+            if (colour != m_undefinedColour) {
+                return {colour, index};
+            }
+            return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
+        }
+    }
+    return {-1, 0};
+}
+
+bool CColourTable::IsDetermined(const Genotype& genotype) const {
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        const AllelePair pair = m_loci.NormalisePair(genotype[locus], locus);
+        if (pair.first == m_loci.GetLocus(locus).openAllele) {
+            return false;
+        }
+    }
+    constexpr int kLocusC = 1;
+    constexpr int kLocusP = 4;
+    const int pink = m_loci.FindAllele(kLocusP, "p");
+    const AllelePair c = m_loci.NormalisePair(genotype[kLocusC], kLocusC);
+    const bool pinkEyed = genotype[kLocusP].first == pink && genotype[kLocusP].second == pink;
+    return !(pinkEyed && c.second == m_loci.GetLocus(kLocusC).openAllele);
+}
+
+void CColourTable::ClearResults() {
+    if (m_combinationCount != 0) {
+        for (const int colour : m_order) {
+            m_colours[colour].weight = 0;
+            m_colours[colour].combinations.clear();
+        }
+        m_combinationCount = 0;
+    }
+}
+
+void CColourTable::AddCombination(const GeneCombination& combination) {
+    ColourDef& colour = m_colours[MatchColour(combination.genotype)];
+    colour.weight += combination.weight;
+    auto& list = colour.combinations;
+    if (list.size() == list.capacity()) {
+        list.reserve(list.capacity() + kCombinationGrowth);
+    }
+    list.push_back(combination);
+}
+
+void CColourTable::SortByWeight() {
+    m_order.clear();
+    m_order.reserve(m_colours.size());
+    for (int colour = 0; colour < GetColourCount(); ++colour) {
+        const int weight = m_colours[colour].weight;
+        if (weight == 0) {
+            continue;
+        }
+        auto it = m_order.begin();
+        while (it != m_order.end() && m_colours[*it].weight >= weight) {
+            ++it;
+        }
+        m_order.insert(it, colour);
+    }
+    m_order.shrink_to_fit();
+    BuildSummaries();
+}
+
+void CColourTable::BuildSummaries() {
+    for (const int index : m_order) {
+        ColourDef& colour = m_colours[index];
+        bool firstCombination = true;
+        for (const GeneCombination& combination : colour.combinations) {
+            ++m_combinationCount;
+            if (firstCombination) {
+                colour.summary = combination.genotype;
+                firstCombination = false;
+                continue;
+            }
+            for (int locus = 0; locus < kLocusCount; ++locus) {
+                const int open = m_loci.GetLocus(locus).openAllele;
+                AllelePair& d = colour.summary[locus];
+                const AllelePair s = combination.genotype[locus];
+                bool firstUsed = false;
+                bool secondUsed = false;
+                if (d.first == s.first) {
+                    firstUsed = true;
+                } else if (d.first == s.second) {
+                    secondUsed = true;
+                } else {
+                    d.first = open;
+                }
+                const bool kept = (!firstUsed && d.second == s.first) ||
+                                  (!secondUsed && d.second == s.second);
+                if (!kept) {
+                    d.second = open;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#include "genetics/crosscalculation.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+void CountPairs(const AllelePair g1, const AllelePair g2, int locus, const CLocusTable& loci,
+                std::array<PairCount, 4>& entries) {
+    entries = {};
+    const std::array<AllelePair, 4> pairings = {
+        AllelePair{g1.first, g2.first}, AllelePair{g1.first, g2.second},
+        AllelePair{g1.second, g2.first}, AllelePair{g1.second, g2.second}};
+    for (const AllelePair raw : pairings) {
+        const AllelePair pair = loci.NormalisePair(raw, locus);
+        for (PairCount& entry : entries) {
+            if (entry.count == 0) {
+                entry = {1, pair.first, pair.second};
+                break;
+            }
+            if (entry.first == pair.first && entry.second == pair.second) {
+                ++entry.count;
+                break;
+            }
+        }
+    }
+}
+
+void SortEntries(std::array<PairCount, 4>& entries) {
+    const auto greater = [](const PairCount& l, const PairCount& r) {
+        return std::pair(l.first, l.second) > std::pair(r.first, r.second);
+    };
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (std::size_t i = 0; i + 1 < entries.size() && entries[i + 1].count > 0; ++i) {
+            if (greater(entries[i], entries[i + 1])) {
+                std::swap(entries[i], entries[i + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+} // namespace
+
+CCrossCalculation::CCrossCalculation(const ParentGenotypes& parents, const CLocusTable& loci,
+                                     CColourTable& colours, PairDistribution& distribution) {
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        CountPairs(parents[0][locus], parents[1][locus], locus, loci, distribution[locus]);
+        SortEntries(distribution[locus]);
+    }
+
+    GeneCombination combination;
+    combination.genotype[kSpottingLocus] = {1, 1};
+    const std::function<void(int, int)> enumerate = [&](int locus, int weight) {
+        for (const PairCount& entry : distribution[locus]) {
+            if (entry.count == 0) {
+                break;
+            }
+            combination.genotype[locus] = {entry.first, entry.second};
+            const int product = weight * entry.count;
+            if (locus == kColourLocusCount - 1) {
+                combination.weight = product;
+                colours.AddCombination(combination);
+            } else {
+                enumerate(locus + 1, product);
+            }
+        }
+    };
+    enumerate(0, 1);
+    colours.SortByWeight();
+}

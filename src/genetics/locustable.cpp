@@ -1,0 +1,96 @@
+#include "genetics/locustable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace {
+constexpr std::array<std::string_view, kLocusCount> kDefinitions = {
+    "A a", "C c[b] c[h]", "E e e[f]", "G g", "P p", "Sp sp[+]"};
+}
+
+CLocusTable::CLocusTable() {
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        DefineLocus(locus, kDefinitions[locus]);
+    }
+}
+
+void CLocusTable::DefineLocus(int locus, std::string_view definition) {
+    LocusDef& def = m_loci[locus];
+    def.index = locus;
+    int named = 0;
+    std::size_t pos = 0;
+    for (int pass = 0; pass < 3 && pos < definition.size(); ++pass) {
+        while (pos < definition.size() && definition[pos] == ' ') {
+            ++pos;
+        }
+        const std::size_t end = std::min(definition.find(' ', pos), definition.size());
+        if (end > pos) {
+            def.symbols[named] = std::string(definition.substr(pos, end - pos));
+            def.pairWidth = 2 * static_cast<int>(end - pos);
+            ++named;
+        }
+        pos = end + 1; // the ending blank is consumed
+    }
+    def.symbols[named] = "-";
+    def.alleleCount = named;
+    def.openAllele = named;
+    def.name = std::string(
+        1, static_cast<char>(std::toupper(static_cast<unsigned char>(def.symbols[0][0]))));
+}
+
+int CLocusTable::FindAllele(int locus, std::string_view symbol) const {
+    const LocusDef& def = m_loci[locus];
+    for (int allele = 0; allele <= def.openAllele; ++allele) {
+        if (def.symbols[allele] == symbol) {
+            return allele;
+        }
+    }
+    return -1;
+}
+
+AllelePair CLocusTable::NormalisePair(AllelePair pair, int locus) const {
+    if (pair.second < pair.first) {
+        std::swap(pair.first, pair.second);
+    }
+    if (pair.second == m_loci[locus].openAllele && pair.first != 0) {
+        std::swap(pair.first, pair.second);
+    }
+    return pair;
+}
+
+AllelePair CLocusTable::HomozygousPair(AllelePair pair, int locus) const {
+    if (locus == kSpottingLocus) {
+        return pair;
+    }
+    const int open = m_loci[locus].openAllele;
+    if (pair.second == open) {
+        return {pair.first, pair.first};
+    }
+    if (pair.first == open) {
+        return {pair.second, pair.second};
+    }
+    return pair;
+}
+
+std::string CLocusTable::PairText(AllelePair pair, int locus) const {
+    const LocusDef& def = m_loci[locus];
+    return def.symbols[pair.first] + def.symbols[pair.second];
+}
+
+std::string CLocusTable::FormatGenotype(const Genotype& genotype, bool withSpotting) const {
+    const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
+    std::string text;
+    for (int locus = 0; locus <= last; ++locus) {
+        const std::string pair = PairText(genotype[locus], locus);
+        text += pair;
+        const auto width = static_cast<std::size_t>(m_loci[locus].pairWidth);
+        if (pair.size() < width) {
+            text.append(width - pair.size(), ' ');
+        }
+        if (locus != last) {
+            text += ' ';
+        }
+    }
+    return text;
+}
