@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The program's strings by resource number, from whichever resource set is in force.
+// The core asks through this, the Qt layer answers from its resource sets.
+class CStringSource {
+public:
+    virtual ~CStringSource() = default;
+
+    // True and the UTF-8 text when the set has the string, false otherwise.
+    virtual bool LoadString(int id, std::string& text) const = 0;
+};
