@@ -19,7 +19,8 @@ std::optional<AllelePair> CGenotypeParser::ParseToken(std::string_view token, in
     for (int first = 0; first <= def.openAllele; ++first) {
         const std::string& symbol = def.symbols[first];
         if (text.starts_with(symbol)) {
-            const int second = m_loci.FindAllele(locus, std::string_view(text).substr(symbol.size()));
+            const int second =
+                m_loci.FindAllele(locus, std::string_view(text).substr(symbol.size()));
             if (second >= 0) {
                 return AllelePair{first, second};
             }
@@ -65,8 +66,9 @@ std::optional<Genotype> CGenotypeParser::Parse(std::string_view text, std::strin
             return std::nullopt;
         }
         if (locus == kSpottingLocus && pair->first == 0 && pair->second == 0) {
-            error = "\"" + tokens[i] + "\" is lethal and cannot be a parent; use Spsp[+] or "
-                                       "sp[+]sp[+]";
+            error = "\"" + tokens[i] +
+                    "\" is lethal and cannot be a parent; use Spsp[+] or "
+                    "sp[+]sp[+]";
             return std::nullopt;
         }
         genotype[locus] = *pair;

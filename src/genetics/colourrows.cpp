@@ -65,4 +65,6 @@ constexpr std::array<ColourRow, 55> kRows = {{
 }};
 } // namespace
 
-std::span<const ColourRow> GetColourRows() { return kRows; }
+std::span<const ColourRow> GetColourRows() {
+    return kRows;
+}

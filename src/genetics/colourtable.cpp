@@ -254,8 +254,8 @@ void CColourTable::BuildSummaries() {
                 } else {
                     d.first = open;
                 }
-                const bool kept = (!firstUsed && d.second == s.first) ||
-                                  (!secondUsed && d.second == s.second);
+                const bool kept =
+                    (!firstUsed && d.second == s.first) || (!secondUsed && d.second == s.second);
                 if (!kept) {
                     d.second = open;
                 }

@@ -16,7 +16,7 @@ struct GeneCombination {
 };
 
 struct ColourDef {
-    int weight = 0; // out of 1024, 0 when absent from the last cross
+    int weight = 0;                   // out of 1024, 0 when absent from the last cross
     std::array<std::string, 2> names; // by Language
     std::vector<Genotype> patterns;
     std::vector<GeneCombination> combinations;

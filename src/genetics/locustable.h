@@ -7,11 +7,11 @@
 #include <string_view>
 
 struct LocusDef {
-    std::string name;      // one upper-case letter
-    int pairWidth = 0;     // column width of one written pair
+    std::string name;  // one upper-case letter
+    int pairWidth = 0; // column width of one written pair
     int index = 0;
-    int alleleCount = 0;   // named alleles, 2 or 3
-    int openAllele = 0;    // index of "-", equal to alleleCount
+    int alleleCount = 0;                // named alleles, 2 or 3
+    int openAllele = 0;                 // index of "-", equal to alleleCount
     std::array<std::string, 4> symbols; // dominant first, "-" in slot alleleCount
 };
 

@@ -115,8 +115,7 @@ void CParentState::NextPattern(int parent, bool homozygous) {
         return;
     }
     entry.patternIndex = entry.patternIndex < last ? entry.patternIndex + 1 : 0;
-    TakePattern(entry, m_colours.GetColour(entry.colour).patterns[entry.patternIndex],
-                homozygous);
+    TakePattern(entry, m_colours.GetColour(entry.colour).patterns[entry.patternIndex], homozygous);
 }
 
 RadioIds CParentState::GetRadioIds(int parent, int locus, int allele) const {
@@ -133,8 +132,7 @@ ParentGenotypes CParentState::NormalisedParents() const {
     ParentGenotypes parents{};
     for (int parent = 0; parent < 2; ++parent) {
         for (int locus = 0; locus < kLocusCount; ++locus) {
-            parents[parent][locus] =
-                m_loci.NormalisePair(m_parents[parent].genotype[locus], locus);
+            parents[parent][locus] = m_loci.NormalisePair(m_parents[parent].genotype[locus], locus);
         }
     }
     return parents;

@@ -4,9 +4,13 @@ namespace {
 constexpr std::size_t kGrowthStep = 500;
 }
 
-CListing::CListing() { m_lines.reserve(kGrowthStep); }
+CListing::CListing() {
+    m_lines.reserve(kGrowthStep);
+}
 
-void CListing::Clear() { m_lines.clear(); }
+void CListing::Clear() {
+    m_lines.clear();
+}
 
 void CListing::AddLine(std::string text) {
     if (text.empty()) {

@@ -3,7 +3,8 @@
 CSettings::CSettings(int screenWidth, int screenHeight)
     : m_windowLeft(screenWidth / 10), m_windowTop(screenHeight / 20),
       m_windowWidth(screenWidth - 2 * (screenWidth / 10)),
-      m_windowHeight(screenHeight - 2 * (screenHeight / 20)) {}
+      m_windowHeight(screenHeight - 2 * (screenHeight / 20)) {
+}
 
 void CSettings::SetWindowRect(int left, int top, int right, int bottom) {
     m_windowLeft = left;

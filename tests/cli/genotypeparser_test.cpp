@@ -29,7 +29,7 @@ TEST(GenotypeParser, ReadsEverySymbolOfEveryLocus) {
                     continue;
                 }
                 std::array<std::string, kLocusCount> tokens = {"AA", "CC", "EE",
-                                                                "GG", "PP", "sp[+]sp[+]"};
+                                                               "GG", "PP", "sp[+]sp[+]"};
                 tokens[locus] = def.symbols[first] + def.symbols[second];
                 std::string text;
                 for (const std::string& token : tokens) {

@@ -52,9 +52,9 @@ TEST_F(ColourTableTest, ParsesPatternsInWrittenOrder) {
 
 TEST_F(ColourTableTest, ParsesTheSpottingPart) {
     const std::pair<const char*, AllelePair> cases[] = {
-        {"AA CC EE GG PP", {1, 1}},       {"AA CC EE GG PP Spsp[+]", {0, 1}},
-        {"AA CC EE GG PP -Sp", {0, 1}},   {"AA CC EE GG PP -sp[+]", {2, 1}},
-        {"AA CC EE GG PP spSp", {0, 1}},  {"AA CC EE GG PP spsp[+]", {1, 1}},
+        {"AA CC EE GG PP", {1, 1}},      {"AA CC EE GG PP Spsp[+]", {0, 1}},
+        {"AA CC EE GG PP -Sp", {0, 1}},  {"AA CC EE GG PP -sp[+]", {2, 1}},
+        {"AA CC EE GG PP spSp", {0, 1}}, {"AA CC EE GG PP spsp[+]", {1, 1}},
         {"AA CC EE GG PP sp-", {2, 1}},
     };
     for (const auto& [text, spotting] : cases) {
