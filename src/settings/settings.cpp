@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <utility>
+
 CSettings::CSettings(int screenWidth, int screenHeight)
     : m_windowLeft(screenWidth / 10), m_windowTop(screenHeight / 20),
       m_windowWidth(screenWidth - 2 * (screenWidth / 10)),
@@ -24,4 +26,29 @@ bool CSettings::SelectOutputLanguage(Language language) {
         }
     }
     return true;
+}
+
+void CSettings::InitLanguages(const CStringSource& strings,
+                              const std::function<void(const PendingMessage&)>& showMessage) {
+    for (int button = 0; button < 2; ++button) {
+        std::string name;
+        m_buttonLanguage[button] = strings.LoadString(IDS_LANGUAGE_1 + button, name)
+                                       ? LanguageFromName(name)
+                                       : LanguageEnglish;
+    }
+    if (const std::optional<PendingMessage> message = TakePendingMessage()) {
+        showMessage(*message);
+    }
+}
+
+Language CSettings::LanguageFromName(const std::string& name) {
+    return name == "Deutsch" || name == "German" ? LanguageGerman : LanguageEnglish;
+}
+
+std::optional<PendingMessage> CSettings::TakePendingMessage() {
+    if (m_pendingMessage.empty()) {
+        return std::nullopt;
+    }
+    PendingMessage message{std::exchange(m_pendingMessage, std::string()), m_pendingMessageStyle};
+    return message;
 }

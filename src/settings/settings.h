@@ -1,14 +1,27 @@
 #pragma once
 
 #include "settings/language.h"
+#include "settings/stringsource.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 // Message-box looks of a pending start-up message.
 inline constexpr int kStyleNone = 0;
 inline constexpr int kStyleError = 16;   // MB_ICONSTOP
 inline constexpr int kStyleWarning = 48; // MB_ICONEXCLAMATION
+
+// Resource numbers of the names of the languages the two output-language buttons stand for.
+inline constexpr int IDS_LANGUAGE_1 = 61454;
+inline constexpr int IDS_LANGUAGE_2 = 61455;
+
+// A message that loading the settings left for the user, with its message-box look.
+struct PendingMessage {
+    std::string text;
+    int style = kStyleNone;
+};
 
 // The program's one settings record: per-user preferences, installation facts and the
 // run-time switches of the main window. Persistence lives in the Qt layer.
@@ -33,6 +46,15 @@ public:
     Language GetButtonLanguage(int button) const { return m_buttonLanguage[button]; }
     Language GetOutputLanguage() const { return m_buttonLanguage[m_languageButtonIndex]; }
     bool SelectOutputLanguage(Language language);
+
+    // Once at start, after the resource set is chosen: the button languages from the set's
+    // language names, then the pending message, if any, handed to showMessage once.
+    void InitLanguages(const CStringSource& strings,
+                       const std::function<void(const PendingMessage&)>& showMessage);
+    // Exact and case-sensitive; any name it does not know stands for English.
+    static Language LanguageFromName(const std::string& name);
+    // The pending message, cleared, so that it is shown at most once.
+    std::optional<PendingMessage> TakePendingMessage();
 
     std::string m_applicationDirectory = ".";
     int m_installed = 0;
