@@ -1,5 +1,8 @@
 #include "cli/clicommands.h"
 
+#include "cli/crosscommand.h"
+#include "cli/matchcommand.h"
+
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -36,15 +39,24 @@ int CCliCommands::Run(const QStringList& arguments) {
     const QCommandLineOption version({"v", "version"}, "version");
     parser.addOption(help);
     parser.addOption(version);
-    if (!parser.parse(arguments)) {
-        return Fail(parser.errorText());
+    const bool parsed = parser.parse(arguments);
+    // A command parses its own options.
+    const QString command = parser.positionalArguments().value(0);
+    if (command == "cross") {
+        return CCrossCommand().Run(arguments);
     }
-    if (parser.isSet(help) || parser.positionalArguments().isEmpty()) {
-        QTextStream(stdout) << kUsage;
-        return 0;
+    if (command == "match") {
+        return CMatchCommand().Run(arguments);
+    }
+    if (!parsed) {
+        return Fail(parser.errorText());
     }
     if (parser.isSet(version)) {
         QTextStream(stdout) << "tamrik-cli " << TAMRIK_VERSION << '\n';
+        return 0;
+    }
+    if (parser.isSet(help) || parser.positionalArguments().isEmpty()) {
+        QTextStream(stdout) << kUsage;
         return 0;
     }
     return Fail("unknown command \"" + parser.positionalArguments().first() +

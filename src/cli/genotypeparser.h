@@ -15,9 +15,10 @@ public:
 
     // The genotype as written (not normalised), or nothing with a one-line message in error.
     std::optional<Genotype> Parse(std::string_view text, std::string& error) const;
+    // One locus token as written, or nothing when it is not two symbols of that locus.
+    std::optional<AllelePair> ParseToken(std::string_view token, int locus) const;
 
 private:
-    std::optional<AllelePair> ParseToken(std::string_view token, int locus) const;
     std::string SymbolList(int locus) const;
 
     const CLocusTable& m_loci;

@@ -1,5 +1,7 @@
 #include "genetics/parentstate.h"
 
+#include "report/report.h"
+
 namespace {
 constexpr int kParent1RadioBase = 1000;
 constexpr int kParent1Combo = 1042;
@@ -68,6 +70,13 @@ int CParentState::SetParentColour(int parent, int colour, bool homozygous) {
     ParentEntry& entry = m_parents[parent];
     TakePattern(entry, m_colours.GetColour(colour).patterns[0], homozygous);
     entry.colour = homozygous ? m_colours.MatchColour(entry.genotype) : colour;
+    return entry.colour;
+}
+
+int CParentState::SetGenotype(int parent, const Genotype& genotype) {
+    ParentEntry& entry = m_parents[parent];
+    entry.genotype = genotype;
+    entry.colour = m_colours.MatchColour(entry.genotype);
     return entry.colour;
 }
 
@@ -142,4 +151,5 @@ void CParentState::Calculate() {
     const ParentGenotypes parents = NormalisedParents();
     m_colours.ClearResults();
     const CCrossCalculation cross(parents, m_loci, m_colours, m_distribution);
+    const CReport report(m_listing, m_loci, m_colours, m_distribution, m_settings, parents);
 }

@@ -43,6 +43,8 @@ public:
 
     void InitParent(int parent, int radioBaseId, int comboId);
     int SetParentColour(int parent, int colour, bool homozygous);
+    // Takes a genotype as entered in one go (by the command line), and matches its colour.
+    int SetGenotype(int parent, const Genotype& genotype);
     int SelectRadio(int parent, int controlId);
     int ApplyMatchedPattern(int parent);
     int MakeHomozygous(int parent);

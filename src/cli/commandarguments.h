@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/language.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// The arguments of one tamrik-cli command: its operands, --lang and, where the command
+// writes a listing, -o FILE. An argument with a blank in it is always an operand, so that a
+// genotype such as "-- -- -- -- --" is not taken for an option.
+class CCommandArguments {
+public:
+    static constexpr int kExitBadInput = 2;
+    static constexpr int kExitFailed = 1;
+
+    CCommandArguments(QString usage, QStringList operandNames, bool withOutputFile);
+
+    // False with a one-line message in error when the arguments do not fit the command.
+    bool Parse(const QStringList& arguments, QString& error);
+
+    bool IsHelpWanted() const { return m_helpWanted; }
+    const QString& GetUsage() const { return m_usage; }
+    const QStringList& GetOperands() const { return m_operands; }
+    Language GetLanguage() const { return m_language; }
+    const QString& GetOutputFile() const { return m_outputFile; }
+
+    // Writes "tamrik-cli: message" on standard error.
+    static void Warn(const QString& message);
+    // Warns and returns the exit status.
+    static int Fail(const QString& message, int status = kExitBadInput);
+
+private:
+    QString m_usage;
+    QStringList m_operandNames;
+    bool m_withOutputFile;
+    bool m_helpWanted = false;
+    QStringList m_operands;
+    Language m_language = LanguageEnglish;
+    QString m_outputFile;
+};

@@ -1,0 +1,87 @@
+#include "cli/crosscommand.h"
+
+#include "cli/commandarguments.h"
+#include "cli/genotypeparser.h"
+#include "genetics/model.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE]";
+
+// A colour name of the table in either language stands for the colour's first pattern, as
+// choosing it in the dialog does; anything else is read as a genotype.
+bool TakeParent(CModel& model, int parent, const QString& text, QString& error) {
+    const std::string utf8 = text.toStdString();
+    for (const Language language : {LanguageGerman, LanguageEnglish}) {
+        const int colour = model.theColourTable.FindColour(utf8, language);
+        if (colour >= 0) {
+            model.theParentState.SetParentColour(parent, colour, false);
+            return true;
+        }
+    }
+    const QString which = "parent " + QString::number(parent + 1) + ": ";
+    const CGenotypeParser parser(model.theLocusTable);
+    const QString firstWord = text.section(' ', 0, 0, QString::SectionSkipEmpty);
+    if (!parser.ParseToken(firstWord.toStdString(), 0)) {
+        error = which + "unknown colour name \"" + text + "\" (nor a genotype A C E G P [Sp])";
+        return false;
+    }
+    std::string message;
+    const std::optional<Genotype> genotype = parser.Parse(utf8, message);
+    if (!genotype) {
+        error = which + QString::fromStdString(message);
+        return false;
+    }
+    model.theParentState.SetGenotype(parent, *genotype);
+    return true;
+}
+
+bool PrintLines(const CListing& listing) {
+    std::string text;
+    for (int i = 0; i < listing.GetLineCount(); ++i) {
+        text += listing.GetLine(i);
+        text += '\n';
+    }
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fflush(stdout) == 0;
+}
+} // namespace
+
+int CCrossCommand::Run(const QStringList& arguments) {
+    CCommandArguments args(kUsage, {"PARENT1", "PARENT2"}, true);
+    QString error;
+    if (!args.Parse(arguments, error)) {
+        return CCommandArguments::Fail(error);
+    }
+    if (args.IsHelpWanted()) {
+        QTextStream(stdout) << "Usage: " << kUsage << '\n';
+        return 0;
+    }
+    CListing listing;
+    CSettings settings(800, 600);
+    settings.SelectOutputLanguage(args.GetLanguage());
+    CModel model(listing, settings);
+    for (int parent = 0; parent < 2; ++parent) {
+        if (!TakeParent(model, parent, args.GetOperands()[parent], error)) {
+            return CCommandArguments::Fail(error);
+        }
+    }
+    model.theParentState.Calculate();
+
+    if (args.GetOutputFile().isEmpty()) {
+        return PrintLines(listing) ? 0
+                                   : CCommandArguments::Fail("cannot write to standard output",
+                                                             CCommandArguments::kExitFailed);
+    }
+    std::string message;
+    const bool saved = listing.Save(QFile::encodeName(args.GetOutputFile()).toStdString(), message);
+    if (!message.empty()) {
+        CCommandArguments::Warn(QString::fromStdString(message));
+    }
+    return saved ? 0 : CCommandArguments::kExitFailed;
+}

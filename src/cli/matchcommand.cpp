@@ -1,0 +1,37 @@
+#include "cli/matchcommand.h"
+
+#include "cli/commandarguments.h"
+#include "cli/genotypeparser.h"
+#include "genetics/model.h"
+
+#include <QTextStream>
+
+namespace {
+const char* const kUsage = "tamrik-cli match GENOTYPE [--lang de|en]";
+}
+
+int CMatchCommand::Run(const QStringList& arguments) {
+    CCommandArguments args(kUsage, {"GENOTYPE"}, false);
+    QString error;
+    if (!args.Parse(arguments, error)) {
+        return CCommandArguments::Fail(error);
+    }
+    if (args.IsHelpWanted()) {
+        QTextStream(stdout) << "Usage: " << kUsage << '\n';
+        return 0;
+    }
+    CListing listing;
+    CSettings settings(800, 600);
+    settings.SelectOutputLanguage(args.GetLanguage());
+    CModel model(listing, settings);
+    std::string message;
+    const std::optional<Genotype> genotype =
+        CGenotypeParser(model.theLocusTable).Parse(args.GetOperands()[0].toStdString(), message);
+    if (!genotype) {
+        return CCommandArguments::Fail(QString::fromStdString(message));
+    }
+    const int colour = model.theParentState.SetGenotype(0, *genotype);
+    QTextStream(stdout) << QString::fromStdString(model.theColourTable.GetColourName(colour))
+                        << '\n';
+    return 0;
+}

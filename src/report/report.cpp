@@ -1,0 +1,212 @@
+#include "report/report.h"
+
+#include "report/productinfo.h"
+
+#include <algorithm>
+#include <array>
+
+// The language-dependent texts of the report; a title's "%d" becomes its count.
+struct ReportTexts {
+    std::string_view parentsTitle;
+    std::string_view lociTitle;
+    std::string_view coloursTitle;
+    std::string_view distributionTitle;
+    std::string_view spotted;
+    std::string_view bothSpotted;
+    std::string_view bothSpottedResult;
+    std::string_view oneSpotted;
+    std::string_view oneSpottedResult;
+    std::string_view homePage;
+    std::string_view mayChange;
+};
+
+namespace {
+constexpr std::array<ReportTexts, 2> kTexts = {{
+    {"Eltern:", "Wahrscheinlichkeiten auf den Loci:", "Wahrscheinlichkeiten der %d Farbschläge:",
+     "Verteilung der %d Kombinationen auf die Farbschläge:", "gescheckt",
+     "Beide Eltern sind gescheckt:",
+     "1/4 der Kinder stirbt vor der Geburt, vom Rest werden 2/3 gescheckt.",
+     "Ein Elternteil ist gescheckt:", "1/2 der Nachkommen ist gescheckt.", kHomePageGerman,
+     " (kann sich ändern)"},
+    {"Parents:", "Probabilities at the different loci:", "Probabilities of the %d colour(s):",
+     "Distribution of %d gene combinations over the colours:", "spotted",
+     "Both parents are spotted:",
+     "1/4 of the offspring die before birth. Of the rest 2/3 are spotted.",
+     "One of the parents is spotted:", "1/2 of the offspring are spotted.", kHomePageEnglish,
+     " (may change)"},
+}};
+
+constexpr int kIndent = 4;
+constexpr int kCellPadding = 5; // a probability "0.25" and its space before the pair
+constexpr int kColumnGap = 2;
+constexpr int kRows = 4;
+constexpr int kLastColourLocus = kColourLocusCount - 1;
+
+std::string WithCount(std::string_view title, int count) {
+    std::string text(title);
+    if (count != 0) {
+        const std::size_t at = text.find("%d");
+        if (at != std::string::npos) {
+            text.replace(at, 2, std::to_string(count));
+        }
+    }
+    return text;
+}
+} // namespace
+
+CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
+                 const PairDistribution& distribution, const CSettings& settings,
+                 const ParentGenotypes& parents)
+    : m_listing(listing), m_loci(loci), m_colours(colours), m_distribution(distribution),
+      m_language(settings.GetOutputLanguage()), m_texts(kTexts[m_language]) {
+    m_listing.Clear();
+    int ruleLength = kIndent + (kLocusCount - 1) * kColumnGap;
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        ruleLength += kCellPadding + m_loci.GetLocus(locus).pairWidth;
+    }
+    m_rule = Repeat('/', ruleLength);
+    WriteHeader();
+    WriteParents(parents[0], parents[1]);
+    WriteLocusProbabilities();
+    WriteColourProbabilities();
+    WriteDistribution();
+}
+
+std::string CReport::Repeat(char character, int count) {
+    return std::string(static_cast<std::size_t>(std::max(count, 0)), character);
+}
+
+std::string CReport::LocusRule(char fill, bool withSpotting) const {
+    const int last = withSpotting ? kSpottingLocus : kLastColourLocus;
+    std::string rule;
+    for (int locus = 0; locus <= last; ++locus) {
+        rule += Repeat(fill, m_loci.GetLocus(locus).pairWidth);
+        if (locus != last) {
+            rule += ' ';
+        }
+    }
+    return rule;
+}
+
+void CReport::WriteHeading(std::string_view title, int blankLines, int count) {
+    m_listing.AddBlankLines(blankLines);
+    m_listing.AddLine(m_rule);
+    m_listing.AddLine("/// " + WithCount(title, count));
+    m_listing.AddLine(m_rule);
+    m_listing.AddLine(" ");
+}
+
+void CReport::AddIndentedLine(std::string_view text) {
+    m_listing.AddLine(Indent() + std::string(text));
+}
+
+void CReport::WriteHeader() {
+    m_listing.AddLine(std::string(kProductLine));
+    m_listing.AddLine(std::string(kRightsLine));
+    m_listing.AddBlankLines(1);
+    m_listing.AddLine("URL:     " + std::string(m_texts.homePage));
+    m_listing.AddLine("E-Mail:  " + std::string(kContactAddress) + std::string(m_texts.mayChange));
+    m_listing.AddBlankLines(2);
+}
+
+const std::string& CReport::ColourName(const ColourDef& colour) const {
+    return colour.names[m_language];
+}
+
+void CReport::WriteParents(const Genotype& parent1, const Genotype& parent2) {
+    WriteHeading(m_texts.parentsTitle, 0, 0);
+    m_listing.AddLine(Indent() + LocusRule('_', true));
+    int spotted = 0;
+    for (const Genotype* parent : {&parent1, &parent2}) {
+        const int colour = m_colours.MatchColour(*parent);
+        std::string line = Indent() + m_loci.FormatGenotype(*parent, true) + "  " +
+                           ColourName(m_colours.GetColour(colour));
+        if ((*parent)[kSpottingLocus].first == 0) {
+            ++spotted;
+            line += ", ";
+            line += m_texts.spotted;
+        }
+        m_listing.AddLine(std::move(line));
+    }
+    if (spotted == 1) {
+        m_listing.AddBlankLines(1);
+        AddIndentedLine(m_texts.oneSpotted);
+        AddIndentedLine(m_texts.oneSpottedResult);
+    } else if (spotted == 2) {
+        m_listing.AddBlankLines(1);
+        AddIndentedLine(m_texts.bothSpotted);
+        AddIndentedLine(m_texts.bothSpottedResult);
+    }
+}
+
+void CReport::WriteLocusProbabilities() {
+    WriteHeading(m_texts.lociTitle, 2, 0);
+
+    std::string head = Indent();
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        const LocusDef& def = m_loci.GetLocus(locus);
+        const int half = (def.pairWidth + 4) / 2;
+        const int odd = def.pairWidth + 4 - 2 * half;
+        head += Repeat('_', half) + def.name + Repeat('_', half + odd);
+        if (locus != kSpottingLocus) {
+            head += Spaces(kColumnGap);
+        }
+    }
+    m_listing.AddLine(std::move(head));
+
+    std::array<std::string, kRows> rows;
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        const auto width = static_cast<std::size_t>(m_loci.GetLocus(locus).pairWidth);
+        for (int slot = 0; slot < kRows; ++slot) {
+            const PairCount& entry = m_distribution[locus][slot];
+            std::string& row = rows[slot];
+            if (entry.count > 0) {
+                const std::string pair = m_loci.PairText({entry.first, entry.second}, locus);
+                row += m_locusFormat.Format(entry.count) + ' ' + pair;
+                row.append(width > pair.size() ? width - pair.size() : 0, ' ');
+                row += Spaces(kColumnGap);
+            } else {
+                row.append(kCellPadding + width + kColumnGap, ' ');
+            }
+            if (locus == kSpottingLocus && row.find_first_not_of(' ') == std::string::npos) {
+                row.clear();
+            }
+        }
+    }
+    for (std::string& row : rows) {
+        if (!row.empty()) {
+            m_listing.AddLine(Indent() + row);
+        }
+    }
+}
+
+void CReport::WriteColourProbabilities() {
+    const std::vector<int>& order = m_colours.GetOrder();
+    WriteHeading(m_texts.coloursTitle, 2, static_cast<int>(order.size()));
+    m_listing.AddLine(Spaces(12) + LocusRule('_', false));
+    for (const int index : order) {
+        const ColourDef& colour = m_colours.GetColour(index);
+        m_listing.AddLine(Indent() + m_weightFormat.Format(colour.weight) + "  " +
+                          m_loci.FormatGenotype(colour.summary, false) + "  " + ColourName(colour));
+    }
+}
+
+void CReport::WriteDistribution() {
+    WriteHeading(m_texts.distributionTitle, 2, m_colours.GetCombinationCount());
+    const std::string closingRule = Indent() + Repeat('=', 6) + Spaces(2) + LocusRule('=', false);
+    for (const int index : m_colours.GetOrder()) {
+        const ColourDef& colour = m_colours.GetColour(index);
+        WriteColourCombinations(colour);
+        m_listing.AddLine(closingRule);
+        m_listing.AddLine("--> " + m_weightFormat.Format(colour.weight) + "  " +
+                          m_loci.FormatGenotype(colour.summary, false) + "  " + ColourName(colour));
+        m_listing.AddBlankLines(2);
+    }
+}
+
+void CReport::WriteColourCombinations(const ColourDef& colour) {
+    for (const GeneCombination& combination : colour.combinations) {
+        m_listing.AddLine(Indent() + m_weightFormat.Format(combination.weight) + "  " +
+                          m_loci.FormatGenotype(combination.genotype, false));
+    }
+}

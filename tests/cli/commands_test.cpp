@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct Result {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result RunCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(TAMRIK_CLI, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+QByteArray Golden(const char* name) {
+    return ReadFile(QString(TAMRIK_SOURCE_DIR) + "/tests/golden/" + name);
+}
+
+const QString kParent = "Aa CC EE Gg PP";
+
+TEST(CrossCommand, PrintsTheReportInEitherLanguage) {
+    struct Case {
+        QStringList arguments;
+        const char* golden;
+    };
+    const Case cases[] = {
+        {{"cross", kParent, kParent, "--lang", "en"}, "cross_AaCCEEGgPP_en.txt"},
+        {{"cross", kParent, kParent}, "cross_AaCCEEGgPP_en.txt"},
+        {{"cross", "--lang", "de", kParent, "Aa CC EE Gg PP sp[+]sp[+]"},
+         "cross_AaCCEEGgPP_de.txt"},
+    };
+    for (const Case& c : cases) {
+        const Result result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, Golden(c.golden)) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(CrossCommand, SavesTheCrLfWindows1252Form) {
+    QTemporaryDir folder;
+    const QString english = folder.filePath("en.txt");
+    const QString german = folder.filePath("de.txt");
+    QFile existing(english); // replaced whole
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write(QByteArray(10000, 'x'));
+    existing.close();
+
+    Result result = RunCli({"cross", kParent, kParent, "-o", english});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFile(english), Golden("cross_AaCCEEGgPP_en.txt").replace("\n", "\r\n"));
+
+    result = RunCli({"cross", kParent, kParent, "--lang", "de", "-o", german});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    const QByteArray saved = ReadFile(german);
+    EXPECT_TRUE(saved.contains("/// Wahrscheinlichkeiten der 4 Farbschl\xE4ge:\r\n"));
+    EXPECT_TRUE(saved.contains("(kann sich \xE4ndern)\r\n"));
+    EXPECT_FALSE(saved.contains('\xC3')) << "UTF-8 left in the saved form";
+    EXPECT_EQ(saved.count("\r\n"), Golden("cross_AaCCEEGgPP_de.txt").count('\n'));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"de.txt", "en.txt"}));
+}
+
+TEST(CrossCommand, ColourNamesStandForTheirFirstPattern) {
+    const Result byGenotype = RunCli({"cross", "aa C- E- G- P-", "aa C- E- G- P-"});
+    ASSERT_EQ(byGenotype.status, 0) << byGenotype.err.toStdString();
+    EXPECT_EQ(RunCli({"cross", "Black", "Schwarz"}).out, byGenotype.out);
+    const Result open = RunCli({"cross", "-- -- -- -- --", "-a -c[h] e[f]- -g PP Sp-"});
+    EXPECT_EQ(open.status, 0) << open.err.toStdString();
+    // The parents are written normalised: e[f]- becomes -e[f].
+    EXPECT_TRUE(
+        open.out.contains("    -a -c[h]    -e[f]    -g PP Sp-         undefined colour, spotted\n"))
+        << open.out.data();
+}
+
+TEST(CrossCommand, RefusesBadInputWithoutWritingAFile) {
+    struct Case {
+        QStringList arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"cross", "Aa CC EE Gg Px", kParent}, "\"Px\""},
+        {{"cross", kParent, "Aa CC EE Gg"}, "too few loci"},
+        {{"cross", kParent, "Aa CC EE Gg PP sp[+]sp[+] AA"}, "too many loci"},
+        {{"cross", kParent, "Aa CC EE Gg PP SpSp"}, "\"SpSp\""},
+        {{"cross", "Golden Agoti", kParent}, "\"Golden Agoti\""},
+        {{"cross", kParent, kParent, "--frob"}, "frob"},
+        {{"cross", kParent, kParent, "--lang", "fr"}, "\"fr\""},
+        {{"cross", kParent}, "PARENT2"},
+        {{"cross", kParent, kParent, "Black"}, "\"Black\""},
+        {{"cross", kParent, kParent, "-o"}, "-o"},
+        {{"match"}, "GENOTYPE"},
+        {{"match", "Aa CC EE Gg Pq"}, "\"Pq\""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        QStringList arguments = c.arguments;
+        if (arguments.first() == "cross" && !arguments.contains("-o")) {
+            arguments << "-o" << folder.filePath("out.txt");
+        }
+        const Result result = RunCli(arguments);
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(result.status, 2) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_TRUE(result.err.startsWith("tamrik-cli: ")) << what << ": " << result.err.data();
+        EXPECT_TRUE(result.err.contains(c.named)) << what << ": " << result.err.data();
+        EXPECT_EQ(result.err.count('\n'), 1) << what << ": " << result.err.data();
+        EXPECT_TRUE(
+            QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << what;
+    }
+}
+
+TEST(CrossCommand, FailedWriteLeavesNoFile) {
+    QTemporaryDir folder;
+    QFile plain(folder.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(folder.path()).mkpath("taken/inside"));
+    for (const QString& target : {folder.filePath("missing/out.txt"),
+                                  folder.filePath("plain/out.txt"), folder.filePath("taken")}) {
+        const Result result = RunCli({"cross", kParent, kParent, "-o", target});
+        EXPECT_EQ(result.status, 1) << target.toStdString();
+        EXPECT_TRUE(result.err.contains(target.toUtf8())) << result.err.data();
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"plain", "taken"}));
+        EXPECT_EQ(QFileInfo(folder.filePath("plain")).size(), 0);
+    }
+}
+
+TEST(MatchCommand, NamesTheColourInEitherLanguage) {
+    struct Case {
+        QStringList arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"match", "Aa CC EE Gg PP"}, "Golden Agouti\n"},
+        {{"match", "aa CC EE G- PP", "--lang", "de"}, "Schwarz\n"},
+        {{"match", "aa CC EE gg PP Spsp[+]", "--lang", "en"}, "Slate\n"},
+        {{"match", "-- -- -- -- --"}, "undefined colour\n"},
+    };
+    for (const Case& c : cases) {
+        const Result result = RunCli(c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, c.line) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(Commands, HelpGoesToStandardOutput) {
+    for (const QStringList& arguments :
+         {QStringList{"cross", "--help"}, QStringList{"match", "-h"}}) {
+        const Result result = RunCli(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.out.startsWith("Usage: tamrik-cli " + arguments.first().toUtf8()))
+            << result.out.data();
+    }
+}
+} // namespace

@@ -1,0 +1,140 @@
+#include "report/listing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Saved(const CListing& listing, int* replaced = nullptr) {
+    std::ostringstream out;
+    const int count = listing.WriteTo(out);
+    if (replaced != nullptr) {
+        *replaced = count;
+    }
+    return out.str();
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Listing, StoresBlankLinesAsOneSpace) {
+    CListing listing;
+    listing.AddLine("");
+    listing.AddLine("   ");
+    listing.AddBlankLines(2);
+    listing.AddBlankLines(0);
+    listing.AddBlankLines(-1);
+    ASSERT_EQ(listing.GetLineCount(), 4);
+    EXPECT_EQ(listing.GetLine(0), " ");
+    EXPECT_EQ(listing.GetLine(1), "   ");
+    EXPECT_EQ(listing.GetLine(2), " ");
+    EXPECT_EQ(listing.GetLine(3), " ");
+    listing.Clear();
+    EXPECT_EQ(listing.GetLineCount(), 0);
+    EXPECT_EQ(Saved(listing), "");
+}
+
+TEST(Listing, WritesEveryLineWithCrLf) {
+    CListing listing;
+    listing.AddLine("A");
+    listing.AddLine("");
+    listing.AddLine("B");
+    EXPECT_EQ(Saved(listing), "A\r\n \r\nB\r\n");
+}
+
+TEST(Listing, WritesWindows1252Bytes) {
+    struct Case {
+        const char* line;
+        std::string bytes;
+        int replaced;
+    };
+    const Case cases[] = {
+        {"Farbschläge", "Farbschl\xE4ge\r\n", 0},
+        {"Weiß ÄÖÜäöü ÿ", "Wei\xDF \xC4\xD6\xDC\xE4\xF6\xFC \xFF\r\n", 0},
+        {"€ – ‰ Ÿ", "\x80 \x96 \x89 \x9F\r\n", 0},
+        {"Ω x ✓", "? x ?\r\n", 2},
+        {"bad \xC3 and \xE2\x82", "bad ? and ??\r\n", 3},
+        {"\xED\xA0\x80", "???\r\n", 3}, // an encoded surrogate is not a character
+    };
+    for (const Case& c : cases) {
+        CListing listing;
+        listing.AddLine(c.line);
+        int replaced = -1;
+        EXPECT_EQ(Saved(listing, &replaced), c.bytes) << c.line;
+        EXPECT_EQ(replaced, c.replaced) << c.line;
+    }
+}
+
+class ListingSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        do {
+            folder = fs::temp_directory_path() /
+                     ("tamrik-listing-" + std::to_string(std::random_device()()));
+        } while (!fs::create_directory(folder));
+        listing.AddLine("Wildagouti");
+        listing.AddLine("");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<fs::path> Entries() const {
+        std::vector<fs::path> entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            entries.push_back(entry.path().filename());
+        }
+        return entries;
+    }
+
+    fs::path folder;
+    CListing listing;
+    std::string message;
+};
+
+TEST_F(ListingSave, ReplacesTheFileWhole) {
+    const fs::path target = folder / "result.txt";
+    std::ofstream(target) << std::string(5000, 'x');
+    ASSERT_TRUE(listing.Save(target, message)) << message;
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(ReadFile(target), "Wildagouti\r\n \r\n");
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"result.txt"});
+}
+
+TEST_F(ListingSave, SavesAnEmptyStoreAsAnEmptyFile) {
+    listing.Clear();
+    ASSERT_TRUE(listing.Save(folder / "empty.txt", message)) << message;
+    EXPECT_TRUE(fs::exists(folder / "empty.txt"));
+    EXPECT_EQ(fs::file_size(folder / "empty.txt"), 0u);
+}
+
+TEST_F(ListingSave, SaysSoWhenCharactersWereReplaced) {
+    listing.AddLine("Ω");
+    ASSERT_TRUE(listing.Save(folder / "result.txt", message));
+    EXPECT_NE(message.find("1 character"), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(folder / "result.txt"), "Wildagouti\r\n \r\n?\r\n");
+}
+
+TEST_F(ListingSave, FailsIntoAFolderThatCannotExist) {
+    std::ofstream(folder / "plain") << "a file";
+    const fs::path target = folder / "plain" / "result.txt";
+    EXPECT_FALSE(listing.Save(target, message));
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"plain"});
+    EXPECT_EQ(ReadFile(folder / "plain"), "a file");
+}
+
+TEST_F(ListingSave, LeavesNoTemporaryWhenTheRenameFails) {
+    // A folder that is not empty cannot be replaced by a file.
+    fs::create_directories(folder / "result.txt" / "inside");
+    EXPECT_FALSE(listing.Save(folder / "result.txt", message));
+    EXPECT_NE(message.find("result.txt"), std::string::npos) << message;
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"result.txt"});
+    EXPECT_TRUE(fs::is_directory(folder / "result.txt" / "inside"));
+}
+} // namespace
