@@ -3,10 +3,13 @@
 #include "genetics/colourrows.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 constexpr std::size_t kCombinationGrowth = 10;
 constexpr std::size_t kMaxSymbol = 5;
+constexpr std::size_t kPairCodes = 16; // first * 4 + second, at most four symbols a locus
+constexpr std::size_t kWordBits = 64;
 } // namespace
 
 CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
@@ -33,6 +36,48 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_colours.shrink_to_fit();
     m_unknownColour = GetColourCount() - 1;
     m_undefinedColour = m_unknownColour - 1;
+    BuildMatchIndex();
+}
+
+// A pattern's condition at one locus does not depend on the other loci, so the conditions
+// can be tabled per locus once and a genotype matched by ANDing five words.
+void CColourTable::BuildMatchIndex() {
+    m_patternOwners.clear();
+    for (int colour = 0; colour < GetColourCount(); ++colour) {
+        for (int index = 0; index <= GetLastPatternIndex(colour); ++index) {
+            m_patternOwners.push_back({colour, index});
+        }
+    }
+    m_patternWords = (m_patternOwners.size() + kWordBits - 1) / kWordBits;
+    m_accepting.assign(kColourLocusCount * kPairCodes * m_patternWords, 0);
+    for (std::size_t bit = 0; bit < m_patternOwners.size(); ++bit) {
+        const ColourMatch owner = m_patternOwners[bit];
+        const Genotype& pattern = m_colours[owner.colour].patterns[owner.pattern];
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            const int open = m_loci.GetLocus(locus).openAllele;
+            Genotype atLocus{}; // the pattern at this locus, open at every other
+            for (int other = 0; other < kColourLocusCount; ++other) {
+                const int otherOpen = m_loci.GetLocus(other).openAllele;
+                atLocus[other] = {otherOpen, otherOpen};
+            }
+            atLocus[locus] = pattern[locus];
+            for (int first = 0; first <= open; ++first) {
+                for (int second = 0; second <= open; ++second) {
+                    Genotype probe{};
+                    probe[locus] = {first, second};
+                    if (PatternMatches(atLocus, probe)) {
+                        m_accepting[AcceptingSlot(locus, probe[locus], bit / kWordBits)] |=
+                            std::uint64_t{1} << (bit % kWordBits);
+                    }
+                }
+            }
+        }
+    }
+}
+
+std::size_t CColourTable::AcceptingSlot(int locus, AllelePair pair, std::size_t word) const {
+    const auto code = static_cast<std::size_t>(pair.first * 4 + pair.second);
+    return (static_cast<std::size_t>(locus) * kPairCodes + code) * m_patternWords + word;
 }
 
 int CColourTable::FindColour(std::string_view name, Language language) const {
@@ -162,17 +207,21 @@ bool CColourTable::PatternMatches(const Genotype& pattern, const Genotype& genot
 }
 
 ColourMatch CColourTable::MatchGenotype(const Genotype& genotype) const {
-    for (int colour = 0; colour < GetColourCount(); ++colour) {
-        const auto& patterns = m_colours[colour].patterns;
-        for (int index = 0; index < static_cast<int>(patterns.size()); ++index) {
-            if (!PatternMatches(patterns[index], genotype)) {
-                continue;
-            }
-            if (colour != m_undefinedColour) {
-                return {colour, index};
-            }
-            return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
+    for (std::size_t word = 0; word < m_patternWords; ++word) {
+        std::uint64_t candidates = ~std::uint64_t{0};
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            candidates &= m_accepting[AcceptingSlot(locus, genotype[locus], word)];
         }
+        if (candidates == 0) {
+            continue;
+        }
+        const ColourMatch match =
+            m_patternOwners[word * kWordBits +
+                            static_cast<std::size_t>(std::countr_zero(candidates))];
+        if (match.colour != m_undefinedColour) {
+            return match;
+        }
+        return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
     }
     return {-1, 0};
 }

@@ -5,6 +5,7 @@
 #include "settings/settings.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     const std::vector<int>& GetOrder() const { return m_order; }
 
 private:
+    void BuildMatchIndex();
+    std::size_t AcceptingSlot(int locus, AllelePair pair, std::size_t word) const;
+
     const CLocusTable& m_loci;
     const CSettings& m_settings;
 
@@ -66,4 +70,10 @@ private:
     int m_unknownColour = 0;
     int m_undefinedColour = 0;
     std::vector<int> m_order;
+
+    // Matching index: every pattern in table order, and per colour locus and written pair
+    // the bits (64 patterns a word) of the patterns whose condition at that locus it meets.
+    std::vector<ColourMatch> m_patternOwners;
+    std::size_t m_patternWords = 0;
+    std::vector<std::uint64_t> m_accepting;
 };

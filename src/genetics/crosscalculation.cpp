@@ -1,6 +1,5 @@
 #include "genetics/crosscalculation.h"
 
-#include <functional>
 #include <utility>
 
 namespace {
@@ -40,6 +39,24 @@ void SortEntries(std::array<PairCount, 4>& entries) {
         }
     }
 }
+
+// Every combination of the colour loci from this locus on, A varying slowest.
+void Enumerate(const PairDistribution& distribution, CColourTable& colours,
+               GeneCombination& combination, int locus, int weight) {
+    for (const PairCount& entry : distribution[locus]) {
+        if (entry.count == 0) {
+            break;
+        }
+        combination.genotype[locus] = {entry.first, entry.second};
+        const int product = weight * entry.count;
+        if (locus == kColourLocusCount - 1) {
+            combination.weight = product;
+            colours.AddCombination(combination);
+        } else {
+            Enumerate(distribution, colours, combination, locus + 1, product);
+        }
+    }
+}
 } // namespace
 
 CCrossCalculation::CCrossCalculation(const ParentGenotypes& parents, const CLocusTable& loci,
@@ -51,21 +68,6 @@ CCrossCalculation::CCrossCalculation(const ParentGenotypes& parents, const CLocu
 
     GeneCombination combination;
     combination.genotype[kSpottingLocus] = {1, 1};
-    const std::function<void(int, int)> enumerate = [&](int locus, int weight) {
-        for (const PairCount& entry : distribution[locus]) {
-            if (entry.count == 0) {
-                break;
-            }
-            combination.genotype[locus] = {entry.first, entry.second};
-            const int product = weight * entry.count;
-            if (locus == kColourLocusCount - 1) {
-                combination.weight = product;
-                colours.AddCombination(combination);
-            } else {
-                enumerate(locus + 1, product);
-            }
-        }
-    };
-    enumerate(0, 1);
+    Enumerate(distribution, colours, combination, 0, 1);
     colours.SortByWeight();
 }

@@ -37,6 +37,15 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
     def.openAllele = named;
     def.name = std::string(
         1, static_cast<char>(std::toupper(static_cast<unsigned char>(def.symbols[0][0]))));
+    for (int first = 0; first <= def.openAllele; ++first) {
+        for (int second = 0; second <= def.openAllele; ++second) {
+            std::string& column = m_columns[locus][static_cast<std::size_t>(first * 4 + second)];
+            column = def.symbols[first] + def.symbols[second];
+            if (column.size() < static_cast<std::size_t>(def.pairWidth)) {
+                column.resize(static_cast<std::size_t>(def.pairWidth), ' ');
+            }
+        }
+    }
 }
 
 int CLocusTable::FindAllele(int locus, std::string_view symbol) const {
@@ -79,18 +88,19 @@ std::string CLocusTable::PairText(AllelePair pair, int locus) const {
 }
 
 std::string CLocusTable::FormatGenotype(const Genotype& genotype, bool withSpotting) const {
-    const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
     std::string text;
+    AppendGenotype(text, genotype, withSpotting);
+    return text;
+}
+
+void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
+                                 bool withSpotting) const {
+    const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
     for (int locus = 0; locus <= last; ++locus) {
-        const std::string pair = PairText(genotype[locus], locus);
-        text += pair;
-        const auto width = static_cast<std::size_t>(m_loci[locus].pairWidth);
-        if (pair.size() < width) {
-            text.append(width - pair.size(), ' ');
-        }
+        const AllelePair pair = genotype[locus];
+        text += m_columns[locus][static_cast<std::size_t>(pair.first * 4 + pair.second)];
         if (locus != last) {
             text += ' ';
         }
     }
-    return text;
 }

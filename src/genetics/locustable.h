@@ -27,9 +27,15 @@ public:
 
     // The genotype in allele columns, each pair filled to its locus's width.
     std::string FormatGenotype(const Genotype& genotype, bool withSpotting) const;
+    // The same, appended to text, for the lines of a listing built in one go.
+    void AppendGenotype(std::string& text, const Genotype& genotype, bool withSpotting) const;
     // The two symbols of a pair run together, as written in every listing.
     std::string PairText(AllelePair pair, int locus) const;
 
 private:
+    static constexpr std::size_t kPairCodes = 16; // first * 4 + second
+
     std::array<LocusDef, kLocusCount> m_loci;
+    // Per locus and pair, its text filled to the column width, built with the locus.
+    std::array<std::array<std::string, kPairCodes>, kLocusCount> m_columns;
 };

@@ -10,6 +10,7 @@ public:
     CProbabilityFormat(int denominator, int decimals);
 
     std::string Format(int count) const;
+    void Append(std::string& text, int count) const;
 
 private:
     long long m_denominator;

@@ -36,6 +36,8 @@ private:
     void WriteDistribution();
     void WriteColourCombinations(const ColourDef& colour);
     const std::string& ColourName(const ColourDef& colour) const;
+    // lead, the probability of weight / 1024, two spaces and the genotype without spotting.
+    std::string WeightLine(std::string_view lead, int weight, const Genotype& genotype) const;
 
     CListing& m_listing;
     const CLocusTable& m_loci;

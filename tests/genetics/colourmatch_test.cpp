@@ -1,5 +1,7 @@
 #include "modelfixture.h"
 
+#include <functional>
+
 namespace {
 using ColourMatchTest = ModelTest;
 
@@ -44,5 +46,47 @@ TEST_F(ColourMatchTest, EveryColourButTheLastMatchesItsOwnPatterns) {
             }
         }
     }
+}
+// The tabled matching agrees with trying every pattern in table order, for every genotype
+// over the colour loci, written in either order and with open alleles.
+TEST_F(ColourMatchTest, IndexAgreesWithTryingEveryPatternInOrder) {
+    const auto reference = [this](const Genotype& genotype) {
+        for (int colour = 0; colour < colours.GetColourCount(); ++colour) {
+            for (int index = 0; index <= colours.GetLastPatternIndex(colour); ++index) {
+                if (!colours.PatternMatches(colours.GetColour(colour).patterns[index], genotype)) {
+                    continue;
+                }
+                if (colour != colours.GetUndefinedColour()) {
+                    return ColourMatch{colour, index};
+                }
+                return ColourMatch{colours.IsDetermined(genotype) ? colours.GetUnknownColour()
+                                                                  : colours.GetUndefinedColour(),
+                                   0};
+            }
+        }
+        return ColourMatch{};
+    };
+    Genotype genotype{};
+    genotype[kSpottingLocus] = {1, 1};
+    int checked = 0;
+    const std::function<void(int)> every = [&](int locus) {
+        if (locus == kColourLocusCount) {
+            const ColourMatch expected = reference(genotype);
+            const ColourMatch match = colours.MatchGenotype(genotype);
+            ASSERT_EQ(match.colour, expected.colour) << Text(genotype);
+            ASSERT_EQ(match.pattern, expected.pattern) << Text(genotype);
+            ++checked;
+            return;
+        }
+        const int open = loci.GetLocus(locus).openAllele;
+        for (int first = 0; first <= open; ++first) {
+            for (int second = 0; second <= open; ++second) {
+                genotype[locus] = {first, second};
+                every(locus + 1);
+            }
+        }
+    };
+    every(0);
+    EXPECT_EQ(checked, 9 * 16 * 16 * 9 * 9);
 }
 } // namespace
