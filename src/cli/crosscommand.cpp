@@ -8,7 +8,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <sstream>
 
 namespace {
 const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE]";

@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "genetics/model.h"
+#include "report/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -215,5 +216,17 @@ TEST_F(ReportTest, WorstCaseCrossListsEveryCombination) {
                   "    0.25 aa  0.25 c[b]c[h]  0.25 ee[f]     0.25 gg  0.25 pp  0.25 sp[+]sp[+]  ",
                   "    0.25 -a  0.25 -c[b]     0.25 -e        0.25 -g  0.25 -p  0.25 -sp[+]      ",
                   " "}));
+}
+// A saved report never needs "?": every colour name and text has a Windows-1252 form.
+TEST_F(ReportTest, EveryColourNameSavesAsWindows1252) {
+    for (int colour = 0; colour < model.theColourTable.GetColourCount(); ++colour) {
+        for (const std::string& name : model.theColourTable.GetColour(colour).names) {
+            std::string bytes;
+            EXPECT_EQ(CWindows1252::Encode(name, bytes), 0) << name;
+        }
+    }
+    Cross(G("Aa CC EE Gg PP", kSpotted), G("Aa CC EE Gg PP", kSpotted), LanguageGerman);
+    std::ostringstream saved;
+    EXPECT_EQ(listing.WriteTo(saved), 0);
 }
 } // namespace
