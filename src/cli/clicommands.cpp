@@ -1,6 +1,8 @@
 #include "cli/clicommands.h"
 
+#include "cli/colourscommand.h"
 #include "cli/crosscommand.h"
+#include "cli/helpcommand.h"
 #include "cli/matchcommand.h"
 
 #include <QCommandLineParser>
@@ -47,6 +49,12 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "match") {
         return CMatchCommand().Run(arguments);
+    }
+    if (command == "colours") {
+        return CColoursCommand().Run(arguments);
+    }
+    if (command == "help") {
+        return CHelpCommand().Run(arguments);
     }
     if (!parsed) {
         return Fail(parser.errorText());

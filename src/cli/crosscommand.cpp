@@ -2,12 +2,11 @@
 
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
+#include "cli/listingoutput.h"
 #include "genetics/model.h"
 
 #include <QFile>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE]";
@@ -40,15 +39,6 @@ bool TakeParent(CModel& model, int parent, const QString& text, QString& error) 
     return true;
 }
 
-bool PrintLines(const CListing& listing) {
-    std::string text;
-    for (int i = 0; i < listing.GetLineCount(); ++i) {
-        text += listing.GetLine(i);
-        text += '\n';
-    }
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
-}
 } // namespace
 
 int CCrossCommand::Run(const QStringList& arguments) {
@@ -73,9 +63,10 @@ int CCrossCommand::Run(const QStringList& arguments) {
     model.theParentState.Calculate();
 
     if (args.GetOutputFile().isEmpty()) {
-        return PrintLines(listing) ? 0
-                                   : CCommandArguments::Fail("cannot write to standard output",
-                                                             CCommandArguments::kExitFailed);
+        return CListingOutput::Print(listing)
+                   ? 0
+                   : CCommandArguments::Fail("cannot write to standard output",
+                                             CCommandArguments::kExitFailed);
     }
     std::string message;
     const bool saved = listing.Save(QFile::encodeName(args.GetOutputFile()).toStdString(), message);

@@ -78,3 +78,22 @@ int CWindows1252::Encode(std::string_view utf8, std::string& out) {
     }
     return replaced;
 }
+
+char32_t CWindows1252::ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80U] : char32_t{byte};
+}
+
+void CWindows1252::AppendAsUtf8(unsigned char byte, std::string& text) {
+    const char32_t code = ToUnicode(byte);
+    const auto put = [&text](char32_t value) { text.push_back(static_cast<char>(value)); };
+    if (code < 0x80) {
+        put(code);
+    } else if (code < 0x800) {
+        put(0xC0 | (code >> 6));
+        put(0x80 | (code & 0x3F));
+    } else {
+        put(0xE0 | (code >> 12));
+        put(0x80 | ((code >> 6) & 0x3F));
+        put(0x80 | (code & 0x3F));
+    }
+}

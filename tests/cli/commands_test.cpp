@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 namespace {
@@ -12,9 +13,18 @@ struct Result {
     QByteArray err;
 };
 
-Result RunCli(const QStringList& arguments) {
+// Runs the program without $COLUMNS unless given, in the folder given or the current one.
+Result RunCli(const QStringList& arguments, const QString& folder = {}, const QString& columns = {},
+              const QString& program = TAMRIK_CLI) {
     QProcess process;
-    process.start(TAMRIK_CLI, arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("COLUMNS");
+    if (!columns.isEmpty()) {
+        environment.insert("COLUMNS", columns);
+    }
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
@@ -162,9 +172,125 @@ TEST(MatchCommand, NamesTheColourInEitherLanguage) {
     }
 }
 
+TEST(ColoursCommand, PrintsTheWholeListOf334Lines) {
+    QProcess shell;
+    shell.start("sh", {"-c", QString("'%1' colours --lang en --ui en | wc -l").arg(TAMRIK_CLI)});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.readAllStandardOutput().trimmed(), "334");
+
+    const Result english = RunCli({"colours", "--lang", "en", "--ui", "en"});
+    EXPECT_EQ(english.status, 0) << english.err.toStdString();
+    EXPECT_EQ(english.out, Golden("colourlist_en.txt"));
+    EXPECT_EQ(english.err, "");
+    EXPECT_EQ(RunCli({"colours"}).out, english.out);
+}
+
+TEST(ColoursCommand, HeadingsInTheUiLanguageNamesInTheOutputLanguage) {
+    const QList<QByteArray> mixed =
+        RunCli({"colours", "--ui", "de", "--lang", "en"}).out.split('\n');
+    ASSERT_GT(mixed.size(), 6);
+    EXPECT_EQ(mixed[0], "Velmora - Farbenliste");
+    EXPECT_EQ(mixed[3], "--- Bekannte Farben: ---");
+    EXPECT_EQ(mixed[5], "    A- C-       E-       G- P-  Golden Agouti");
+
+    const QByteArray german = RunCli({"colours", "--lang", "de", "--ui", "en"}).out;
+    EXPECT_TRUE(german.startsWith("Velmora - Colours Listing\n"));
+    EXPECT_TRUE(german.contains("  Schwarzaugen-Wei\xC3\x9F\n")) << "UTF-8 output";
+}
+
+TEST(ColoursCommand, SavesTheCrLfWindows1252Form) {
+    QTemporaryDir folder;
+    const QString english = folder.filePath("en.txt");
+    const Result result = RunCli({"colours", "-o", english});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFile(english), Golden("colourlist_en.txt").replace("\n", "\r\n"));
+
+    const QString german = folder.filePath("de.txt");
+    EXPECT_EQ(RunCli({"colours", "--lang", "de", "--ui", "de", "-o", german}).status, 0);
+    const QByteArray saved = ReadFile(german);
+    EXPECT_TRUE(saved.contains("  Schwarzaugen-Wei\xDF\r\n"));
+    EXPECT_EQ(saved.count("\r\n"), 334);
+
+    const QString missing = folder.filePath("missing/out.txt");
+    const Result failed = RunCli({"colours", "-o", missing});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.contains(missing.toUtf8())) << failed.err.data();
+}
+
+TEST(ColoursCommand, EnglishHeadingsNeedTheEnglishResourceSet) {
+    QTemporaryDir folder;
+    const QString alone = folder.filePath("tamrik-cli");
+    ASSERT_TRUE(QFile::copy(TAMRIK_CLI, alone));
+    const Result english = RunCli({"colours", "--ui", "en"}, {}, {}, alone);
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.out, "");
+    EXPECT_TRUE(english.err.contains("VlmLocal.rcc")) << english.err.data();
+    const Result german = RunCli({"colours", "--ui", "de"}, {}, {}, alone);
+    EXPECT_EQ(german.status, 0);
+    EXPECT_TRUE(german.out.startsWith("Velmora - Farbenliste\n"));
+}
+
+TEST(HelpCommand, WrapsTheFileToTheWidth) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("Help.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Gr\xFC\xDF"
+               "e aus der Hilfe\r\n\r\n\tfour\n" +
+               QByteArray(100, 'x') + " " + QByteArray(70, 'y') + " z");
+    file.close();
+
+    const Result narrow = RunCli({"help", "--width", "10", file.fileName()});
+    EXPECT_EQ(narrow.status, 0) << narrow.err.toStdString();
+    EXPECT_EQ(narrow.out, "Grüße aus\nder Hilfe\n \n    four\n" + QByteArray(100, 'x') + "\n" +
+                              QByteArray(70, 'y') + "\nz\n");
+
+    // Help.txt of the current folder, as wide as $COLUMNS, else 80 off a terminal.
+    const QByteArray wide = "Grüße aus der Hilfe\n \n    four\n" + QByteArray(100, 'x') + "\n";
+    EXPECT_EQ(RunCli({"help"}, folder.path()).out, wide + QByteArray(70, 'y') + " z\n");
+    EXPECT_EQ(RunCli({"help"}, folder.path(), "70").out, wide + QByteArray(70, 'y') + "\nz\n");
+}
+
+TEST(HelpCommand, AFileThatCannotBeOpenedIsNamed) {
+    EXPECT_EQ(RunCli({"help", "/nonexistent/Help.txt"}).err,
+              "tamrik-cli: Can't open file: /nonexistent/Help.txt\n");
+    const Result none = RunCli({"help"}, QDir::rootPath());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "tamrik-cli: Can't open file: ./Help.txt\n");
+}
+
+TEST(Commands, ListingCommandsRefuseBadInputOnOneLine) {
+    struct Case {
+        QStringList arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"colours", "--lang", "fr"}, "\"fr\" for --lang"},
+        {{"colours", "--ui", "xx"}, "\"xx\" for --ui"},
+        {{"colours", "extra"}, "\"extra\""},
+        {{"colours", "--bogus"}, "bogus"},
+        {{"colours", "-o"}, "-o"},
+        {{"help", "--width", "0"}, "\"0\" for --width"},
+        {{"help", "--width", "abc"}, "\"abc\" for --width"},
+        {{"help", "--width"}, "--width"},
+        {{"help", "a.txt", "b.txt"}, "\"b.txt\""},
+        {{"help", "/nonexistent/Help.txt"}, "/nonexistent/Help.txt"},
+    };
+    for (const Case& c : cases) {
+        const Result result = RunCli(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.status, 2) << what;
+        EXPECT_EQ(result.out, "") << what;
+        EXPECT_TRUE(result.err.startsWith("tamrik-cli: ")) << what << ": " << result.err.data();
+        EXPECT_TRUE(result.err.contains(c.named)) << what << ": " << result.err.data();
+        EXPECT_EQ(result.err.count('\n'), 1) << what << ": " << result.err.data();
+    }
+}
+
 TEST(Commands, HelpGoesToStandardOutput) {
     for (const QStringList& arguments :
-         {QStringList{"cross", "--help"}, QStringList{"match", "-h"}}) {
+         {QStringList{"cross", "--help"}, QStringList{"match", "-h"},
+          QStringList{"colours", "--help"}, QStringList{"help", "-h"}}) {
         const Result result = RunCli(arguments);
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(result.out.startsWith("Usage: tamrik-cli " + arguments.first().toUtf8()))

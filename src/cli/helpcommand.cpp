@@ -1,0 +1,79 @@
+#include "cli/helpcommand.h"
+
+#include "cli/commandarguments.h"
+#include "cli/listingoutput.h"
+#include "help/charactermeasure.h"
+#include "help/helptext.h"
+#include "resources/resourceset.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+const char* const kUsage = "tamrik-cli help [--width N] [FILE]";
+constexpr int kDefaultWidth = 80;
+
+int TerminalWidth() {
+    bool valid = false;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS", &valid);
+    if (valid && columns > 0) {
+        return columns;
+    }
+    winsize size{};
+    if (isatty(STDOUT_FILENO) != 0 && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+        size.ws_col > 0) {
+        return size.ws_col;
+    }
+    return kDefaultWidth;
+}
+} // namespace
+
+int CHelpCommand::Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({"h", "help"}, "help");
+    const QCommandLineOption width("width", "columns", "N");
+    parser.addOptions({help, width});
+    if (!parser.parse(arguments)) {
+        return CCommandArguments::Fail(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << "Usage: " << kUsage << '\n';
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments(); // 0 is the command
+    if (positional.size() > 2) {
+        return CCommandArguments::Fail("unexpected argument \"" + positional[2] +
+                                       "\" (usage: " + kUsage + ")");
+    }
+    int columns = TerminalWidth();
+    if (parser.isSet(width)) {
+        bool valid = false;
+        columns = parser.value(width).toInt(&valid);
+        if (!valid || columns <= 0) {
+            return CCommandArguments::Fail("bad value \"" + parser.value(width) +
+                                           "\" for --width: expected a positive number");
+        }
+    }
+
+    const CSettings settings(800, 600);
+    const std::string path = positional.size() > 1 ? QFile::encodeName(positional[1]).toStdString()
+                                                   : CHelpText::HelpFilePath(settings);
+    const CResourceSet strings = CResourceSet::Select(QCoreApplication::applicationDirPath());
+    const CCharacterMeasure measure;
+    CListing listing;
+    CHelpText reader(listing, measure);
+    std::string message;
+    if (!reader.ReadTextFile(path, CHelpText::CantOpenText(strings, path), kHelpTabWidth, columns,
+                             message)) {
+        return CCommandArguments::Fail(QString::fromStdString(message).replace('\n', ' '));
+    }
+    return CListingOutput::Print(listing)
+               ? 0
+               : CCommandArguments::Fail("cannot write to standard output",
+                                         CCommandArguments::kExitFailed);
+}
