@@ -9,6 +9,21 @@ const QChar kMarker(0x1F);
 QString Unmask(const QString& text) {
     return text.startsWith(kMarker) ? text.mid(1) : text;
 }
+
+bool ReadLanguage(const QCommandLineParser& parser, const QCommandLineOption& option,
+                  Language& language, QString& error) {
+    const QString code = Unmask(parser.value(option));
+    if (code == "de") {
+        language = LanguageGerman;
+    } else if (code == "en") {
+        language = LanguageEnglish;
+    } else {
+        error =
+            "bad value \"" + code + "\" for --" + option.names().first() + ": expected de or en";
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 CCommandArguments::CCommandArguments(QString usage, QStringList operandNames, bool withOutputFile)
@@ -24,8 +39,12 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     const QCommandLineOption output("o", "output file", "FILE");
     parser.addOption(help);
     parser.addOption(lang);
+    const QCommandLineOption ui("ui", "resource strings", "de|en", "en");
     if (m_withOutputFile) {
         parser.addOption(output);
+    }
+    if (m_withUiLanguage) {
+        parser.addOption(ui);
     }
     QStringList masked;
     for (const QString& argument : arguments) {
@@ -54,13 +73,8 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
                 "\" (usage: " + m_usage + ")";
         return false;
     }
-    const QString language = Unmask(parser.value(lang));
-    if (language == "de") {
-        m_language = LanguageGerman;
-    } else if (language == "en") {
-        m_language = LanguageEnglish;
-    } else {
-        error = "bad value \"" + language + "\" for --lang: expected de or en";
+    if (!ReadLanguage(parser, lang, m_language, error) ||
+        (m_withUiLanguage && !ReadLanguage(parser, ui, m_uiLanguage, error))) {
         return false;
     }
     if (m_withOutputFile && parser.isSet(output)) {

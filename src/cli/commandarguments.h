@@ -17,6 +17,9 @@ public:
 
     CCommandArguments(QString usage, QStringList operandNames, bool withOutputFile);
 
+    // Takes --ui de|en as well, the language of the resource strings.
+    void AcceptUiLanguage() { m_withUiLanguage = true; }
+
     // False with a one-line message in error when the arguments do not fit the command.
     bool Parse(const QStringList& arguments, QString& error);
 
@@ -24,6 +27,7 @@ public:
     const QString& GetUsage() const { return m_usage; }
     const QStringList& GetOperands() const { return m_operands; }
     Language GetLanguage() const { return m_language; }
+    Language GetUiLanguage() const { return m_uiLanguage; }
     const QString& GetOutputFile() const { return m_outputFile; }
 
     // Writes "tamrik-cli: message" on standard error.
@@ -35,8 +39,10 @@ private:
     QString m_usage;
     QStringList m_operandNames;
     bool m_withOutputFile;
+    bool m_withUiLanguage = false;
     bool m_helpWanted = false;
     QStringList m_operands;
     Language m_language = LanguageEnglish;
+    Language m_uiLanguage = LanguageEnglish;
     QString m_outputFile;
 };

@@ -5,7 +5,6 @@
 #include "cli/listingoutput.h"
 #include "genetics/model.h"
 
-#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -62,16 +61,5 @@ int CCrossCommand::Run(const QStringList& arguments) {
     }
     model.theParentState.Calculate();
 
-    if (args.GetOutputFile().isEmpty()) {
-        return CListingOutput::Print(listing)
-                   ? 0
-                   : CCommandArguments::Fail("cannot write to standard output",
-                                             CCommandArguments::kExitFailed);
-    }
-    std::string message;
-    const bool saved = listing.Save(QFile::encodeName(args.GetOutputFile()).toStdString(), message);
-    if (!message.empty()) {
-        CCommandArguments::Warn(QString::fromStdString(message));
-    }
-    return saved ? 0 : CCommandArguments::kExitFailed;
+    return CListingOutput::Deliver(listing, args.GetOutputFile());
 }

@@ -1,5 +1,9 @@
 #include "cli/listingoutput.h"
 
+#include "cli/commandarguments.h"
+
+#include <QFile>
+
 #include <cstdio>
 
 bool CListingOutput::Print(const CListing& listing) {
@@ -10,4 +14,18 @@ bool CListingOutput::Print(const CListing& listing) {
     }
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;
+}
+
+int CListingOutput::Deliver(const CListing& listing, const QString& outputFile) {
+    if (outputFile.isEmpty()) {
+        return Print(listing) ? 0
+                              : CCommandArguments::Fail("cannot write to standard output",
+                                                        CCommandArguments::kExitFailed);
+    }
+    std::string message;
+    const bool saved = listing.Save(QFile::encodeName(outputFile).toStdString(), message);
+    if (!message.empty()) {
+        CCommandArguments::Warn(QString::fromStdString(message));
+    }
+    return saved ? 0 : CCommandArguments::kExitFailed;
 }

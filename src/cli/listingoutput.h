@@ -2,9 +2,15 @@
 
 #include "report/listing.h"
 
-// The listing's lines on standard output, as UTF-8, each followed by LF.
+#include <QString>
+
+// Where a command's listing goes: standard output as UTF-8 with LF, or a file saved as the
+// program saves it.
 class CListingOutput {
 public:
-    // False when standard output could not take them.
+    // False when standard output could not take the lines.
     static bool Print(const CListing& listing);
+    // Prints the listing, or saves it when a file is named; the exit status, after a
+    // one-line message on a failure or a replaced character.
+    static int Deliver(const CListing& listing, const QString& outputFile);
 };
