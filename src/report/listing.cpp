@@ -6,11 +6,13 @@
 #include <sstream>
 
 namespace {
-constexpr std::size_t kGrowthStep = 500;
-}
+// A report fits the first block; beyond it the array grows geometrically, so that a huge help
+// file is not copied over and over in fixed steps.
+constexpr std::size_t kFirstBlock = 500;
+} // namespace
 
 CListing::CListing() {
-    m_lines.reserve(kGrowthStep);
+    m_lines.reserve(kFirstBlock);
 }
 
 void CListing::Clear() {
@@ -20,9 +22,6 @@ void CListing::Clear() {
 void CListing::AddLine(std::string text) {
     if (text.empty()) {
         text = " ";
-    }
-    if (m_lines.size() == m_lines.capacity()) {
-        m_lines.reserve(m_lines.capacity() + kGrowthStep);
     }
     m_lines.push_back(std::move(text));
 }
