@@ -2,9 +2,11 @@
 
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
+#include "cli/stderrsink.h"
 #include "help/charactermeasure.h"
 #include "help/helptext.h"
 #include "resources/resourceset.h"
+#include "settings/settingsstore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,9 +62,22 @@ int CHelpCommand::Run(const QStringList& arguments) {
         }
     }
 
-    const CSettings settings(800, 600);
-    const std::string path = positional.size() > 1 ? QFile::encodeName(positional[1]).toStdString()
-                                                   : CHelpText::HelpFilePath(settings);
+    std::string path;
+    if (positional.size() > 1) {
+        path = QFile::encodeName(positional[1]).toStdString();
+    } else {
+        // The installation directory as the program finds it. Loading only: a terminal tool
+        // does not rewrite the user's preferences.
+        CSettings settings(800, 600);
+        CStderrSink sink;
+        CSettingsStore::Load(settings, sink);
+        // Only a missing installation matters here: it is why the help is looked for in ".".
+        if (const auto message = settings.TakePendingMessage();
+            message && message->style == kStyleError) {
+            sink.Show(message->text, message->style);
+        }
+        path = CHelpText::HelpFilePath(settings);
+    }
     const CResourceSet strings = CResourceSet::Select(QCoreApplication::applicationDirPath());
     const CCharacterMeasure measure;
     CListing listing;

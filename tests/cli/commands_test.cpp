@@ -13,15 +13,20 @@ struct Result {
     QByteArray err;
 };
 
-// Runs the program without $COLUMNS unless given, in the folder given or the current one.
+// Runs the program without $COLUMNS unless given, in the folder given or the current one,
+// with its settings scopes in config/system and config/user (fresh and empty by default).
 Result RunCli(const QStringList& arguments, const QString& folder = {}, const QString& columns = {},
-              const QString& program = TAMRIK_CLI) {
+              const QString& program = TAMRIK_CLI, const QString& config = {}) {
+    const QTemporaryDir emptyConfig;
+    const QString configRoot = config.isEmpty() ? emptyConfig.path() : config;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("COLUMNS");
     if (!columns.isEmpty()) {
         environment.insert("COLUMNS", columns);
     }
+    environment.insert("XDG_CONFIG_DIRS", configRoot + "/system");
+    environment.insert("XDG_CONFIG_HOME", configRoot + "/user");
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
@@ -256,7 +261,36 @@ TEST(HelpCommand, AFileThatCannotBeOpenedIsNamed) {
               "tamrik-cli: Can't open file: /nonexistent/Help.txt\n");
     const Result none = RunCli({"help"}, QDir::rootPath());
     EXPECT_EQ(none.status, 2);
-    EXPECT_EQ(none.err, "tamrik-cli: Can't open file: ./Help.txt\n");
+    EXPECT_EQ(none.err, "tamrik-cli: Error number 2 Velmora has not been installed properly. Or "
+                        "it has been removed from the registry. You can safely delete it. You "
+                        "can also still use it. Some functions may not work though. No user "
+                        "preferences get (re-)stored.\n"
+                        "tamrik-cli: Can't open file: ./Help.txt\n");
+}
+
+TEST(HelpCommand, ReadsHelpTxtOfTheInstallationAndLeavesThePreferences) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("Tamrik"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("config/system/Kestrane Software"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("config/user/Kestrane Software"));
+    const auto write = [&root](const QString& path, const QByteArray& bytes) {
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("Tamrik/Help.txt", "Installed help\n");
+    write("Help.txt", "Help of the working folder\n");
+    write("config/system/Kestrane Software/Velmora.conf",
+          "[Version%202.2]\nApplication%20Directory=" + QFile::encodeName(root.filePath("Tamrik")) +
+              "\n");
+    const QByteArray preferences = "[Version%202.2]\nLanguage%20button%20index=1\n";
+    write("config/user/Kestrane Software/Velmora.conf", preferences);
+
+    const Result result = RunCli({"help"}, root.path(), {}, TAMRIK_CLI, root.filePath("config"));
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, "Installed help\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ReadFile(root.filePath("config/user/Kestrane Software/Velmora.conf")), preferences);
 }
 
 TEST(Commands, ListingCommandsRefuseBadInputOnOneLine) {
