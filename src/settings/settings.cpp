@@ -28,8 +28,7 @@ bool CSettings::SelectOutputLanguage(Language language) {
     return true;
 }
 
-void CSettings::InitLanguages(const CStringSource& strings,
-                              const std::function<void(const PendingMessage&)>& showMessage) {
+void CSettings::InitLanguages(const CStringSource& strings, CMessageSink& messages) {
     for (int button = 0; button < 2; ++button) {
         std::string name;
         m_buttonLanguage[button] = strings.LoadString(IDS_LANGUAGE_1 + button, name)
@@ -37,7 +36,7 @@ void CSettings::InitLanguages(const CStringSource& strings,
                                        : LanguageEnglish;
     }
     if (const std::optional<PendingMessage> message = TakePendingMessage()) {
-        showMessage(*message);
+        messages.Show(message->text, message->style);
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "settings/language.h"
+#include "settings/messagesink.h"
 #include "settings/stringsource.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -48,9 +48,8 @@ public:
     bool SelectOutputLanguage(Language language);
 
     // Once at start, after the resource set is chosen: the button languages from the set's
-    // language names, then the pending message, if any, handed to showMessage once.
-    void InitLanguages(const CStringSource& strings,
-                       const std::function<void(const PendingMessage&)>& showMessage);
+    // language names, then the pending message, if any, shown once.
+    void InitLanguages(const CStringSource& strings, CMessageSink& messages);
     // Exact and case-sensitive; any name it does not know stands for English.
     static Language LanguageFromName(const std::string& name);
     // The pending message, cleared, so that it is shown at most once.

@@ -265,10 +265,15 @@ TEST_F(ResourceSets, ShareOneIcon) {
 }
 
 TEST_F(ResourceSets, LanguageNamesGiveGermanThenEnglish) {
+    class CNoMessages : public CMessageSink {
+    public:
+        void Show(const std::string& text, int) override { ADD_FAILURE() << text; }
+    };
+    CNoMessages noMessages;
     for (const CResourceSet* set : Sets()) {
         CSettings settings(800, 600);
         settings.m_buttonLanguage = {LanguageEnglish, LanguageEnglish};
-        settings.InitLanguages(*set, [](const PendingMessage&) {});
+        settings.InitLanguages(*set, noMessages);
         EXPECT_EQ(settings.GetButtonLanguage(0), LanguageGerman);
         EXPECT_EQ(settings.GetButtonLanguage(1), LanguageEnglish);
     }

@@ -38,12 +38,18 @@ TEST(LanguageFromName, KnowsExactlyFourNames) {
 class InitLanguages : public ::testing::Test {
 protected:
     void Init(std::map<int, std::string> strings) {
-        settings.InitLanguages(CFakeStrings(std::move(strings)),
-                               [this](const PendingMessage& message) { shown.push_back(message); });
+        settings.InitLanguages(CFakeStrings(std::move(strings)), sink);
     }
 
+    class CCollectingSink : public CMessageSink {
+    public:
+        void Show(const std::string& text, int style) override { shown.push_back({text, style}); }
+        std::vector<PendingMessage> shown;
+    };
+
     CSettings settings{800, 600};
-    std::vector<PendingMessage> shown;
+    CCollectingSink sink;
+    std::vector<PendingMessage>& shown = sink.shown;
 };
 
 TEST_F(InitLanguages, BothSetsNameGermanThenEnglish) {
