@@ -1,6 +1,7 @@
 #include "cli/clicommands.h"
 
 #include "cli/colourscommand.h"
+#include "cli/commandarguments.h"
 #include "cli/crosscommand.h"
 #include "cli/helpcommand.h"
 #include "cli/matchcommand.h"
@@ -9,8 +10,6 @@
 #include <QTextStream>
 
 namespace {
-constexpr int kExitBadInput = 2;
-
 const char* const kUsage =
     "Usage: tamrik-cli COMMAND [OPTIONS]\n"
     "Coat-colour genetics of gerbils, from the terminal.\n"
@@ -27,11 +26,6 @@ const char* const kUsage =
     "Options:\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n";
-
-int Fail(const QString& message) {
-    QTextStream(stderr) << "tamrik-cli: " << message << '\n';
-    return kExitBadInput;
-}
 } // namespace
 
 int CCliCommands::Run(const QStringList& arguments) {
@@ -57,7 +51,7 @@ int CCliCommands::Run(const QStringList& arguments) {
         return CHelpCommand().Run(arguments);
     }
     if (!parsed) {
-        return Fail(parser.errorText());
+        return CCommandArguments::Fail(parser.errorText());
     }
     if (parser.isSet(version)) {
         QTextStream(stdout) << "tamrik-cli " << TAMRIK_VERSION << '\n';
@@ -67,6 +61,6 @@ int CCliCommands::Run(const QStringList& arguments) {
         QTextStream(stdout) << kUsage;
         return 0;
     }
-    return Fail("unknown command \"" + parser.positionalArguments().first() +
-                "\" (try tamrik-cli --help)");
+    return CCommandArguments::Fail("unknown command \"" + parser.positionalArguments().first() +
+                                   "\" (try tamrik-cli --help)");
 }

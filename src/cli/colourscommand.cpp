@@ -15,13 +15,8 @@ const char* const kUsage = "tamrik-cli colours [--lang de|en] [--ui de|en] [-o F
 int CColoursCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {}, true);
     args.AcceptUiLanguage();
-    QString error;
-    if (!args.Parse(arguments, error)) {
-        return CCommandArguments::Fail(error);
-    }
-    if (args.IsHelpWanted()) {
-        QTextStream(stdout) << "Usage: " << kUsage << '\n';
-        return 0;
+    if (const std::optional<int> status = args.Accept(arguments)) {
+        return *status;
     }
     const bool english = args.GetUiLanguage() == LanguageEnglish;
     const CResourceSet strings = english

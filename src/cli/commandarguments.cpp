@@ -87,6 +87,18 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     return true;
 }
 
+std::optional<int> CCommandArguments::Accept(const QStringList& arguments) {
+    QString error;
+    if (!Parse(arguments, error)) {
+        return Fail(error);
+    }
+    if (m_helpWanted) {
+        QTextStream(stdout) << "Usage: " << m_usage << '\n';
+        return 0;
+    }
+    return std::nullopt;
+}
+
 void CCommandArguments::Warn(const QString& message) {
     QTextStream(stderr) << "tamrik-cli: " << message << '\n';
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The arguments of one tamrik-cli command: its operands, --lang and, where the command
 // writes a listing, -o FILE. An argument with a blank in it is always an operand, so that a
 // genotype such as "-- -- -- -- --" is not taken for an option.
@@ -20,10 +22,10 @@ public:
     // Takes --ui de|en as well, the language of the resource strings.
     void AcceptUiLanguage() { m_withUiLanguage = true; }
 
-    // False with a one-line message in error when the arguments do not fit the command.
-    bool Parse(const QStringList& arguments, QString& error);
+    // Parses; when the command ends here (bad arguments or --help) says why and gives the
+    // exit status.
+    std::optional<int> Accept(const QStringList& arguments);
 
-    bool IsHelpWanted() const { return m_helpWanted; }
     const QString& GetUsage() const { return m_usage; }
     const QStringList& GetOperands() const { return m_operands; }
     Language GetLanguage() const { return m_language; }
@@ -36,6 +38,9 @@ public:
     static int Fail(const QString& message, int status = kExitBadInput);
 
 private:
+    // False with a one-line message in error when the arguments do not fit the command.
+    bool Parse(const QStringList& arguments, QString& error);
+
     QString m_usage;
     QStringList m_operandNames;
     bool m_withOutputFile;

@@ -42,19 +42,15 @@ bool TakeParent(CModel& model, int parent, const QString& text, QString& error) 
 
 int CCrossCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"PARENT1", "PARENT2"}, true);
-    QString error;
-    if (!args.Parse(arguments, error)) {
-        return CCommandArguments::Fail(error);
-    }
-    if (args.IsHelpWanted()) {
-        QTextStream(stdout) << "Usage: " << kUsage << '\n';
-        return 0;
+    if (const std::optional<int> status = args.Accept(arguments)) {
+        return *status;
     }
     CListing listing;
     CSettings settings(800, 600);
     settings.SelectOutputLanguage(args.GetLanguage());
     CModel model(listing, settings);
     for (int parent = 0; parent < 2; ++parent) {
+        QString error;
         if (!TakeParent(model, parent, args.GetOperands()[parent], error)) {
             return CCommandArguments::Fail(error);
         }

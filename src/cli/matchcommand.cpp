@@ -12,13 +12,8 @@ const char* const kUsage = "tamrik-cli match GENOTYPE [--lang de|en]";
 
 int CMatchCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"GENOTYPE"}, false);
-    QString error;
-    if (!args.Parse(arguments, error)) {
-        return CCommandArguments::Fail(error);
-    }
-    if (args.IsHelpWanted()) {
-        QTextStream(stdout) << "Usage: " << kUsage << '\n';
-        return 0;
+    if (const std::optional<int> status = args.Accept(arguments)) {
+        return *status;
     }
     CListing listing;
     CSettings settings(800, 600);
