@@ -15,7 +15,7 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
                 libbenchmark-dev libx11-dev fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth poppler-utils)
+TEST_PACKAGES=(xvfb xauth poppler-utils clang-format)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
