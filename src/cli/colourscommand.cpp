@@ -1,5 +1,6 @@
 #include "cli/colourscommand.h"
 
+#include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
 #include "colourlist/colourlist.h"
@@ -29,12 +30,9 @@ int CColoursCommand::Run(const QStringList& arguments) {
                                        CCommandArguments::kExitFailed);
     }
 
-    CSettings settings(800, 600);
-    settings.SelectOutputLanguage(args.GetLanguage());
-    const CLocusTable loci;
-    const CColourTable colours(loci, settings);
-    CListing listing;
-    CColourList{listing, loci, colours, strings};
+    CCliObjects objects(args.GetLanguage());
+    CColourList{objects.listing, objects.model.theLocusTable, objects.model.theColourTable,
+                strings};
 
-    return CListingOutput::Deliver(listing, args.GetOutputFile());
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
 }

@@ -1,5 +1,6 @@
 #include "cli/crosscommand.h"
 
+#include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
 #include "cli/listingoutput.h"
@@ -45,10 +46,8 @@ int CCrossCommand::Run(const QStringList& arguments) {
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
-    CListing listing;
-    CSettings settings(800, 600);
-    settings.SelectOutputLanguage(args.GetLanguage());
-    CModel model(listing, settings);
+    CCliObjects objects(args.GetLanguage());
+    CModel& model = objects.model;
     for (int parent = 0; parent < 2; ++parent) {
         QString error;
         if (!TakeParent(model, parent, args.GetOperands()[parent], error)) {
@@ -57,5 +56,5 @@ int CCrossCommand::Run(const QStringList& arguments) {
     }
     model.theParentState.Calculate();
 
-    return CListingOutput::Deliver(listing, args.GetOutputFile());
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
 }

@@ -1,5 +1,6 @@
 #include "cli/matchcommand.h"
 
+#include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
 #include "genetics/model.h"
@@ -15,10 +16,8 @@ int CMatchCommand::Run(const QStringList& arguments) {
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
-    CListing listing;
-    CSettings settings(800, 600);
-    settings.SelectOutputLanguage(args.GetLanguage());
-    CModel model(listing, settings);
+    CCliObjects objects(args.GetLanguage());
+    CModel& model = objects.model;
     std::string message;
     const std::optional<Genotype> genotype =
         CGenotypeParser(model.theLocusTable).Parse(args.GetOperands()[0].toStdString(), message);
