@@ -8,7 +8,6 @@
 namespace {
 constexpr std::size_t kCombinationGrowth = 10;
 constexpr std::size_t kMaxSymbol = 5;
-constexpr std::size_t kPairCodes = 16; // first * 4 + second, at most four symbols a locus
 constexpr std::size_t kWordBits = 64;
 } // namespace
 
@@ -76,8 +75,7 @@ void CColourTable::BuildMatchIndex() {
 }
 
 std::size_t CColourTable::AcceptingSlot(int locus, AllelePair pair, std::size_t word) const {
-    const auto code = static_cast<std::size_t>(pair.first * 4 + pair.second);
-    return (static_cast<std::size_t>(locus) * kPairCodes + code) * m_patternWords + word;
+    return (static_cast<std::size_t>(locus) * kPairCodes + PairCode(pair)) * m_patternWords + word;
 }
 
 int CColourTable::FindColour(std::string_view name, Language language) const {

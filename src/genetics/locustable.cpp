@@ -39,8 +39,8 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
         1, static_cast<char>(std::toupper(static_cast<unsigned char>(def.symbols[0][0]))));
     for (int first = 0; first <= def.openAllele; ++first) {
         for (int second = 0; second <= def.openAllele; ++second) {
-            std::string& column = m_columns[locus][static_cast<std::size_t>(first * 4 + second)];
-            column = def.symbols[first] + def.symbols[second];
+            std::string& column = m_columns[locus][PairCode({first, second})];
+            column = PairText({first, second}, locus);
             if (column.size() < static_cast<std::size_t>(def.pairWidth)) {
                 column.resize(static_cast<std::size_t>(def.pairWidth), ' ');
             }
@@ -97,8 +97,7 @@ void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
                                  bool withSpotting) const {
     const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
     for (int locus = 0; locus <= last; ++locus) {
-        const AllelePair pair = genotype[locus];
-        text += m_columns[locus][static_cast<std::size_t>(pair.first * 4 + pair.second)];
+        text += m_columns[locus][PairCode(genotype[locus])];
         if (locus != last) {
             text += ' ';
         }

@@ -33,8 +33,6 @@ public:
     std::string PairText(AllelePair pair, int locus) const;
 
 private:
-    static constexpr std::size_t kPairCodes = 16; // first * 4 + second
-
     std::array<LocusDef, kLocusCount> m_loci;
     // Per locus and pair, its text filled to the column width, built with the locus.
     std::array<std::array<std::string, kPairCodes>, kLocusCount> m_columns;
