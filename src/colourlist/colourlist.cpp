@@ -1,16 +1,10 @@
 #include "colourlist/colourlist.h"
 
 namespace {
-constexpr std::size_t kUnknownGrowth = 1024;
+// Room for every colour in each category, and for the unknown genotypes of the built-in
+// table, so that each list is allocated once.
+constexpr std::size_t kUnknownReserve = 1024;
 constexpr int kLastLocus = kColourLocusCount - 1;
-
-// Grows a list in fixed steps, as the list sizes are known in advance.
-template <typename T> void Append(std::vector<T>& list, const T& entry, std::size_t step) {
-    if (list.size() == list.capacity()) {
-        list.reserve(list.capacity() + step);
-    }
-    list.push_back(entry);
-}
 } // namespace
 
 CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
@@ -22,16 +16,9 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     m_known.reserve(colourCount);
     m_extended.reserve(colourCount);
     m_hypothetical.reserve(colourCount);
-    m_unknown.reserve(kUnknownGrowth);
+    m_unknown.reserve(kUnknownReserve);
 
     Enumerate(0, kLastLocus, false);
-
-    m_seen.clear();
-    m_seen.shrink_to_fit();
-    m_known.shrink_to_fit();
-    m_extended.shrink_to_fit();
-    m_hypothetical.shrink_to_fit();
-    m_unknown.shrink_to_fit();
 
     m_listing.AddLine(String(IDS_COLOUR_LIST_TITLE));
     m_listing.AddBlankLines(1);
@@ -62,23 +49,22 @@ void CColourList::Enumerate(int locus, int lastLocus, bool secondAllele) {
 void CColourList::FileGenotype() {
     const int colour = m_colours.MatchColour(m_current);
     if (colour == m_colours.GetUnknownColour()) {
-        Append(m_unknown, m_current, kUnknownGrowth);
+        m_unknown.push_back(m_current);
         return;
     }
     if (m_seen[colour]) {
         return;
     }
     m_seen[colour] = true;
-    const auto step = static_cast<std::size_t>(m_colours.GetColourCount());
     switch (m_colours.GetColourCategory(colour)) {
     case 1:
-        Append(m_known, colour, step);
+        m_known.push_back(colour);
         break;
     case 2:
-        Append(m_extended, colour, step);
+        m_extended.push_back(colour);
         break;
     case 3:
-        Append(m_hypothetical, colour, step);
+        m_hypothetical.push_back(colour);
         break;
     default:
         break;

@@ -6,7 +6,6 @@
 #include <bit>
 
 namespace {
-constexpr std::size_t kCombinationGrowth = 10;
 constexpr std::size_t kMaxSymbol = 5;
 constexpr std::size_t kWordBits = 64;
 } // namespace
@@ -252,11 +251,8 @@ void CColourTable::ClearResults() {
 void CColourTable::AddCombination(const GeneCombination& combination) {
     ColourDef& colour = m_colours[MatchColour(combination.genotype)];
     colour.weight += combination.weight;
-    auto& list = colour.combinations;
-    if (list.size() == list.capacity()) {
-        list.reserve(list.capacity() + kCombinationGrowth);
-    }
-    list.push_back(combination);
+    // The lists keep their room from one cross to the next and grow geometrically beyond it.
+    colour.combinations.push_back(combination);
 }
 
 void CColourTable::SortByWeight() {
