@@ -14,8 +14,10 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-                libbenchmark-dev libx11-dev fonts-dejavu-core)
-TEST_PACKAGES=(xvfb xauth poppler-utils clang-format)
+                libbenchmark-dev libx11-dev libgmp-dev fonts-dejavu-core qt6-translations-l10n)
+# The end-to-end runs and pictures drive the real programs under Xvfb with xdotool.
+TEST_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick poppler-utils clang-format clang
+               libclang-rt-14-dev valgrind)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
