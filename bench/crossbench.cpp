@@ -55,7 +55,7 @@ void AppendFinishedLines(benchmark::State& state) {
     worst.model.theParentState.Calculate();
     std::vector<std::string> lines;
     for (int i = 0; i < worst.listing.GetLineCount(); ++i) {
-        lines.push_back(worst.listing.GetLine(i));
+        lines.emplace_back(worst.listing.GetLine(i));
     }
     for (auto _ : state) {
         CListing fresh;

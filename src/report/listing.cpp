@@ -6,24 +6,27 @@
 #include <sstream>
 
 namespace {
-// A report fits the first block; beyond it the array grows geometrically, so that a huge help
-// file is not copied over and over in fixed steps.
-constexpr std::size_t kFirstBlock = 500;
+// Room for the lines of a report, so that one is appended without reallocating.
+constexpr std::size_t kFirstBlock = 500 * 80;
 } // namespace
 
 CListing::CListing() {
-    m_lines.reserve(kFirstBlock);
+    m_text.reserve(kFirstBlock);
 }
 
 void CListing::Clear() {
-    m_lines.clear();
+    m_ends.clear();
+    // A huge help text gives its memory back; a report fits the first block again.
+    if (m_text.capacity() > kFirstBlock) {
+        std::string().swap(m_text);
+        m_text.reserve(kFirstBlock);
+    }
+    m_text.clear();
 }
 
-void CListing::AddLine(std::string text) {
-    if (text.empty()) {
-        text = " ";
-    }
-    m_lines.push_back(std::move(text));
+void CListing::AddLine(std::string_view text) {
+    m_text += text.empty() ? std::string_view(" ") : text;
+    m_ends.push_back(m_text.size());
 }
 
 void CListing::AddBlankLines(int count) {
@@ -32,12 +35,18 @@ void CListing::AddBlankLines(int count) {
     }
 }
 
+std::string_view CListing::GetLine(int index) const {
+    const auto line = static_cast<std::size_t>(index);
+    const std::size_t begin = line == 0 ? 0 : m_ends[line - 1];
+    return std::string_view(m_text).substr(begin, m_ends[line] - begin);
+}
+
 int CListing::WriteTo(std::ostream& out) const {
     int replaced = 0;
     std::string bytes;
-    for (const std::string& line : m_lines) {
+    for (int i = 0; i < GetLineCount(); ++i) {
         bytes.clear();
-        replaced += CWindows1252::Encode(line, bytes);
+        replaced += CWindows1252::Encode(GetLine(i), bytes);
         bytes += "\r\n";
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }

@@ -1,21 +1,26 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // The single store of output lines between every text producer and every consumer.
-// Lines are UTF-8 here and never empty: a blank line is " ".
+// Lines are UTF-8 here and never empty: a blank line is " ". They are kept end to end in one
+// buffer with the offset where each ends, so that a wrapped text of millions of lines costs
+// little more than its characters.
 class CListing {
 public:
     CListing();
 
     void Clear();
-    void AddLine(std::string text);
+    void AddLine(std::string_view text);
     void AddBlankLines(int count);
-    int GetLineCount() const { return static_cast<int>(m_lines.size()); }
-    const std::string& GetLine(int index) const { return m_lines[index]; }
+    int GetLineCount() const { return static_cast<int>(m_ends.size()); }
+    // Valid until the next AddLine or Clear.
+    std::string_view GetLine(int index) const;
 
     // The saved form: every line in Windows-1252 followed by CR LF, nothing else. The result
     // is how many characters had no Windows-1252 form and were written as "?".
@@ -25,5 +30,8 @@ public:
     bool Save(const std::filesystem::path& path, std::string& message) const;
 
 private:
-    std::vector<std::string> m_lines;
+    std::string m_text;
+    // A deque grows without copying what it holds, so adding lines never needs twice the
+    // memory of the offsets.
+    std::deque<std::size_t> m_ends;
 };

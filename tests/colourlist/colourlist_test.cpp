@@ -23,7 +23,7 @@ protected:
         CColourList{listing, loci, colours, strings};
         std::vector<std::string> lines;
         for (int line = 0; line < listing.GetLineCount(); ++line) {
-            lines.push_back(listing.GetLine(line));
+            lines.emplace_back(listing.GetLine(line));
         }
         return lines;
     }

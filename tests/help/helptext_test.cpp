@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> Lines(const CListing& listing) {
     std::vector<std::string> lines;
     for (int line = 0; line < listing.GetLineCount(); ++line) {
-        lines.push_back(listing.GetLine(line));
+        lines.emplace_back(listing.GetLine(line));
     }
     return lines;
 }

@@ -41,6 +41,30 @@ TEST(Listing, StoresBlankLinesAsOneSpace) {
     EXPECT_EQ(Saved(listing), "");
 }
 
+TEST(Listing, KeepsEveryLineApartInItsBuffer) {
+    // Lines of many lengths, and lines copied from the store itself while it grows.
+    CListing listing;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 7 == 3) {
+            const std::string copy(listing.GetLine(i / 2));
+            listing.AddLine(listing.GetLine(i / 2));
+            expected.push_back(copy);
+        } else {
+            expected.push_back(std::string(static_cast<std::size_t>(i % 300 + 1),
+                                           static_cast<char>('a' + i % 26)));
+            listing.AddLine(expected.back());
+        }
+    }
+    ASSERT_EQ(listing.GetLineCount(), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(listing.GetLine(i), expected[static_cast<std::size_t>(i)]) << i;
+    }
+    listing.Clear();
+    listing.AddLine("after");
+    EXPECT_EQ(listing.GetLine(0), "after");
+}
+
 TEST(Listing, WritesEveryLineWithCrLf) {
     CListing listing;
     listing.AddLine("A");

@@ -43,7 +43,7 @@ protected:
         const int end = count < 0 ? listing.GetLineCount() : from + count;
         std::vector<std::string> lines;
         for (int i = from; i < end && i < listing.GetLineCount(); ++i) {
-            lines.push_back(listing.GetLine(i));
+            lines.emplace_back(listing.GetLine(i));
         }
         return lines;
     }
