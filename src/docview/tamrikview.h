@@ -1,0 +1,65 @@
+#pragma once
+
+#include "docview/listingdrawing.h"
+#include "docview/printjobs.h"
+#include "docview/tamrikdoc.h"
+#include "genetics/model.h"
+#include "report/listing.h"
+#include "resources/resourceset.h"
+#include "settings/messagesink.h"
+#include "settings/settings.h"
+
+#include <QAbstractScrollArea>
+
+// The program's one view: the listing as one scrollable page of fixed-pitch text. It
+// measures the listing once per change and paints only the lines that meet the area being
+// painted.
+class CTamrikView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    CTamrikView(CTamrikDoc& document, CListing& listing, const CModel& model,
+                const CSettings& settings, const CResourceSet& resources, CMessageSink& messages,
+                QWidget* parent = nullptr);
+
+    // After a new document or an open: measures the listing and sets the scroll sizes.
+    void OnInitialUpdate();
+    // The listing changed: measures it again and repaints; from the top when showTop.
+    void OnUpdate(bool showTop);
+
+    // List Colours (32772): the colour list, shown from the top-left.
+    void OnListColours();
+    // Read Help Text (32775): Help.txt of the installation directory, wrapped to the view.
+    void OnReadHelpText();
+    // Print (57607) with the print dialog; Print direct (57608) on the current printer;
+    // Print preview (57609); Print setup (57606). All share one printer for the run.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
+    // The scroll steps in force; the drawing and the printing jobs, for tests and benchmarks.
+    const ScrollSizes& GetScrollSizes() const { return m_sizes; }
+    CListingDrawing& GetDrawing() { return m_drawing; }
+    CPrintJobs& GetPrintJobs() { return m_printJobs; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollSizes();
+    void ScrollToTopLeft();
+
+    CTamrikDoc& m_document;
+    CListing& m_listing;
+    const CModel& m_model;
+    const CSettings& m_settings;
+    const CResourceSet& m_resources;
+    CMessageSink& m_messages;
+    CListingDrawing m_drawing;
+    CPrintJobs m_printJobs;
+    ScrollSizes m_sizes;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "report/listing.h"
+
+#include <filesystem>
+#include <istream>
+#include <string>
+
+// Reads a text file into a listing, the way a saved listing reads back: Windows-1252 bytes,
+// lines ended by CR LF or LF, a tab as four blanks, an empty line as " ", and a last line
+// without a line feed kept.
+class CListingReader {
+public:
+    static constexpr int kTabWidth = 4;
+
+    // Appends the lines of the bytes in in to listing.
+    static void Read(std::istream& in, CListing& listing);
+    // The file's lines in listing, replacing what it held; false with an errno-style code
+    // and a one-line message when the file could not be read, and then listing unchanged.
+    static bool ReadFile(const std::filesystem::path& path, CListing& listing, int& errorNumber,
+                         std::string& message);
+};

@@ -1,0 +1,88 @@
+#include "report/listingreader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const CListing& listing) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < listing.GetLineCount(); ++i) {
+        lines.emplace_back(listing.GetLine(i));
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadBytes(const std::string& bytes) {
+    std::istringstream in(bytes);
+    CListing listing;
+    CListingReader::Read(in, listing);
+    return Lines(listing);
+}
+
+TEST(ListingReader, ReadsLinesAsASavedListingHoldsThem) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "A\r\n \r\nB\r\n", {"A", " ", "B"}},
+        {"LF", "A\n\nB\n", {"A", " ", "B"}},
+        {"last line without line feed", "A\nB", {"A", "B"}},
+        {"tab as four blanks", "\tx\ty\n", {"    x    y"}},
+        {"Windows-1252", "Wei\xDF \xE4\x80\n", {"Weiß ä€"}},
+        {"lone carriage return kept", "a\rb\r\r\n", {"a\rb\r"}},
+        {"final carriage return ends the line", "a\r", {"a"}},
+        {"only a line feed", "\n", {" "}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadBytes(c.bytes), c.lines) << c.name;
+    }
+}
+
+TEST(ListingReader, ReadsLinesLongerThanItsBuffer) {
+    const std::string longLine(200 * 1024, 'x');
+    const std::vector<std::string> lines = ReadBytes("a\r\n" + longLine + "\r\nb");
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[1], longLine);
+    EXPECT_EQ(lines[2], "b");
+}
+
+TEST(ListingReader, FileReplacesTheListingOrLeavesItUnchanged) {
+    // Several worktrees run their suites at once.
+    const fs::path folder =
+        fs::temp_directory_path() / ("tamrik-listingreader-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "saved.txt";
+    std::ofstream(file, std::ios::binary) << "one\r\ntwo\r\n";
+
+    CListing listing;
+    listing.AddLine("old");
+    int error = 0;
+    std::string message;
+    ASSERT_TRUE(CListingReader::ReadFile(file, listing, error, message)) << message;
+    EXPECT_EQ(Lines(listing), (std::vector<std::string>{"one", "two"}));
+
+    struct Failure {
+        fs::path path;
+        int error;
+    };
+    const Failure failures[] = {
+        {folder / "missing.txt", ENOENT}, {folder, EISDIR}, {file / "below-a-file.txt", ENOTDIR}};
+    for (const Failure& f : failures) {
+        EXPECT_FALSE(CListingReader::ReadFile(f.path, listing, error, message)) << f.path;
+        EXPECT_EQ(error, f.error) << f.path;
+        EXPECT_NE(message.find(f.path.string()), std::string::npos) << message;
+        EXPECT_EQ(Lines(listing), (std::vector<std::string>{"one", "two"}));
+    }
+    fs::remove_all(folder);
+}
+} // namespace
