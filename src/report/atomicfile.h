@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
-// Replaces a file whole or not at all: the bytes go to a new file beside it, which is then
-// renamed over it, so a failed save never leaves a truncated file behind.
+// Saves bytes under a file name the way an editor does. A plain file is replaced whole or
+// not at all: the bytes go to a new file of a short name beside it, flushed to disk and
+// renamed over it, so a failed save never leaves a truncated file behind. A symbolic link is
+// followed and the file it names replaced. What cannot be replaced without losing something
+// is written in place: a device or FIFO, a file with more than one hard link, and a file in
+// a folder where no new file can be made.
 class CAtomicFile {
 public:
-    // False with a one-line message in error when the file could not be written; then
-    // neither the file nor a temporary is left changed or behind.
+    // False with a one-line message in error when the file could not be written; then a
+    // replaced file is left as it was and no temporary is left behind.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::string& error);
 };

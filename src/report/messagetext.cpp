@@ -1,0 +1,101 @@
+#include "report/messagetext.h"
+
+namespace {
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
+void AppendHex(std::string& out, unsigned int value, int digits, std::string_view prefix) {
+    static constexpr std::string_view kDigits = "0123456789ABCDEF";
+    out += prefix;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        out += kDigits[(value >> shift) & 0xF];
+    }
+}
+
+// The length of the UTF-8 sequence at the front of text, or 0 when it is not one: overlong
+// forms, surrogates and values beyond U+10FFFF are not characters.
+std::size_t SequenceLength(std::string_view text, char32_t& character) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        character = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        minimum = 0x80;
+        character = lead & 0x1Fu;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        minimum = 0x800;
+        character = lead & 0x0Fu;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        minimum = 0x10000;
+        character = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        character = (character << 6) | (byte(i) & 0x3Fu);
+    }
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < minimum || surrogate || character > 0x10FFFF ? 0 : length;
+}
+} // namespace
+
+bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::string& out) {
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        if (characters == limit) {
+            return false;
+        }
+        ++characters;
+        char32_t character = 0;
+        const std::size_t length = SequenceLength(text, character);
+        if (length == 0) {
+            AppendHex(out, static_cast<unsigned char>(text[0]), 2, "\\x");
+            text.remove_prefix(1);
+            continue;
+        }
+        if (character == '\n') {
+            out += "\\n";
+        } else if (character == '\r') {
+            out += "\\r";
+        } else if (character == '\t') {
+            out += "\\t";
+        } else if (character < 0x20 || character == 0x7F) {
+            AppendHex(out, static_cast<unsigned int>(character), 2, "\\x");
+        } else if ((character >= 0x80 && character < 0xA0) || character == 0x2028 ||
+                   character == 0x2029) {
+            // C1 controls and the Unicode line and paragraph separators break lines too.
+            AppendHex(out, static_cast<unsigned int>(character), 4, "\\u");
+        } else {
+            out += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::string CMessageText::Quote(std::string_view text) {
+    std::string out = "\"";
+    if (!AppendEscaped(text, kQuotedCharacters, out)) {
+        out += kEllipsis;
+    }
+    out += '"';
+    return out;
+}
+
+std::string CMessageText::OneLine(std::string_view text) {
+    std::string out;
+    AppendEscaped(text, text.size(), out);
+    return out;
+}

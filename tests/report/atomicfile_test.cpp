@@ -1,0 +1,208 @@
+#include "report/atomicfile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kBytes = "Wildagouti\r\n \r\n";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        do {
+            folder = fs::temp_directory_path() /
+                     ("tamrik-atomic-" + std::to_string(std::random_device()()));
+        } while (!fs::create_directory(folder));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> entries;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            entries.insert(entry.path().lexically_relative(folder).string());
+        }
+        return entries;
+    }
+
+    bool Save(const fs::path& path) { return CAtomicFile::Write(path, kBytes, error); }
+
+    fs::path folder;
+    std::string error;
+};
+
+TEST_F(AtomicFileTest, SavesThroughLinksAndUnderAnyName) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        std::string saveAs;
+        std::string content; // the name that must hold the saved bytes
+        std::set<std::string> entries;
+    };
+    const std::string longName(255, 'n');
+    const std::string notUtf8 = "Erg\xE4\xFF.txt";
+    const Case cases[] = {
+        {"plain new file", [](const fs::path&) {}, "new.txt", "new.txt", {"new.txt"}},
+        {"symbolic link",
+         [](const fs::path& f) {
+             WriteFile(f / "real.txt", "old");
+             fs::create_symlink("real.txt", f / "link.txt");
+         },
+         "link.txt",
+         "real.txt",
+         {"real.txt", "link.txt"}},
+        {"chain of links into another folder",
+         [](const fs::path& f) {
+             fs::create_directory(f / "sub");
+             WriteFile(f / "sub" / "real.txt", "old");
+             fs::create_symlink(f / "sub" / "real.txt", f / "b");
+             fs::create_symlink("b", f / "a");
+         },
+         "a",
+         "sub/real.txt",
+         {"a", "b", "sub", "sub/real.txt"}},
+        {"dangling link",
+         [](const fs::path& f) {
+             fs::create_directory(f / "sub");
+             fs::create_symlink("sub/later.txt", f / "link");
+         },
+         "link",
+         "sub/later.txt",
+         {"link", "sub", "sub/later.txt"}},
+        {"hard link",
+         [](const fs::path& f) {
+             WriteFile(f / "one.txt", "old content, longer than the new one.......");
+             fs::create_hard_link(f / "one.txt", f / "two.txt");
+         },
+         "one.txt",
+         "two.txt",
+         {"one.txt", "two.txt"}},
+        {"name of 255 bytes", [](const fs::path&) {}, longName, longName, {longName}},
+        {"name that is not UTF-8",
+         [&](const fs::path& f) { WriteFile(f / notUtf8, "old"); },
+         notUtf8,
+         notUtf8,
+         {notUtf8}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        c.prepare(folder);
+        EXPECT_TRUE(Save(folder / c.saveAs)) << c.what << ": " << error;
+        EXPECT_EQ(ReadFile(folder / c.content), kBytes) << c.what;
+        EXPECT_EQ(Entries(), c.entries) << c.what;
+    }
+}
+
+TEST_F(AtomicFileTest, LinksStayLinksAndHardLinksStayOneFile) {
+    WriteFile(folder / "real.txt", "old");
+    fs::create_symlink("real.txt", folder / "link.txt");
+    fs::create_hard_link(folder / "real.txt", folder / "hard.txt");
+    ASSERT_TRUE(Save(folder / "link.txt")) << error;
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+    EXPECT_EQ(fs::read_symlink(folder / "link.txt"), "real.txt");
+    EXPECT_TRUE(fs::equivalent(folder / "real.txt", folder / "hard.txt"));
+    EXPECT_EQ(ReadFile(folder / "hard.txt"), kBytes);
+}
+
+TEST_F(AtomicFileTest, ReplacedFileKeepsItsPermissionBits) {
+    for (const fs::perms mode : {fs::perms(0640), fs::perms(0755), fs::perms(0600)}) {
+        WriteFile(folder / "result.txt", "old");
+        fs::permissions(folder / "result.txt", mode);
+        ASSERT_TRUE(Save(folder / "result.txt")) << error;
+        EXPECT_EQ(fs::status(folder / "result.txt").permissions(), mode);
+        EXPECT_EQ(ReadFile(folder / "result.txt"), kBytes);
+    }
+}
+
+TEST_F(AtomicFileTest, WritesIntoAFifoInPlace) {
+    const fs::path fifo = folder / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reader is there first, so the save finds it and a replaced FIFO reads nothing.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(Save(fifo)) << error;
+    std::string received(kBytes.size() + 1, '\0');
+    const ssize_t count = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    EXPECT_EQ(received, kBytes);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
+}
+
+TEST_F(AtomicFileTest, WritesOntoDevicesInPlace) {
+    // Stand-ins for /dev/null and /dev/full in the test's own folder.
+    struct Case {
+        const char* name;
+        unsigned int minor;
+        bool saved;
+        const char* reason;
+    };
+    const Case cases[] = {{"null", 3, true, ""}, {"full", 7, false, "No space left on device"}};
+    for (const Case& c : cases) {
+        const fs::path device = folder / c.name;
+        if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, c.minor)) != 0) {
+            GTEST_SKIP() << "no device nodes can be made here";
+        }
+        error.clear();
+        EXPECT_EQ(Save(device), c.saved) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(fs::is_character_file(device)) << c.name;
+    }
+    EXPECT_EQ(Entries(), (std::set<std::string>{"full", "null"}));
+}
+
+TEST_F(AtomicFileTest, FailedSaveLeavesNothingBehind) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        std::string saveAs;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder below a file", [](const fs::path& f) { WriteFile(f / "plain", "old"); },
+         "plain/result.txt", "Not a directory"},
+        {"a folder in the way",
+         [](const fs::path& f) { fs::create_directories(f / "result.txt" / "inside"); },
+         "result.txt", "Is a directory"},
+        {"a loop of links",
+         [](const fs::path& f) {
+             fs::create_symlink("b", f / "a");
+             fs::create_symlink("a", f / "b");
+         },
+         "a", "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        c.prepare(folder);
+        const std::set<std::string> before = Entries();
+        EXPECT_FALSE(Save(folder / c.saveAs)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.saveAs), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(Entries(), before) << c.what;
+    }
+}
+} // namespace
