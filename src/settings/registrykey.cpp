@@ -259,3 +259,22 @@ long ReadRegistryString(RegistryRoot root, const std::string& subKey, const std:
     value = data.data();
     return 0;
 }
+
+long DeleteRegistryKey(RegistryRoot root, const std::string& subKey) {
+    const std::optional<KeyLocation> location = LocateKey(subKey);
+    if (!location || location->group.isEmpty()) {
+        return EINVAL;
+    }
+    const std::unique_ptr<QSettings> settings = OpenScope(root, *location);
+    if (!QFile::exists(settings->fileName())) {
+        return 0;
+    }
+    settings->remove(location->group);
+    settings->sync();
+    return StatusCode(settings->status());
+}
+
+std::string RegistryScopeFile(RegistryRoot root, const std::string& subKey) {
+    const std::optional<KeyLocation> location = LocateKey(subKey);
+    return location ? OpenScope(root, *location)->fileName().toStdString() : std::string();
+}

@@ -64,3 +64,9 @@ private:
 // showErrors 1 the failure is also shown.
 long ReadRegistryString(RegistryRoot root, const std::string& subKey, const std::string& valueName,
                         std::string& value, int showErrors, CMessageSink& sink);
+
+// Deletes the key with its values under the root, leaving the keys above it. Returns 0, also
+// when the key does not exist, or the result code of the failed write.
+long DeleteRegistryKey(RegistryRoot root, const std::string& subKey);
+// The file that holds a scope, for messages.
+std::string RegistryScopeFile(RegistryRoot root, const std::string& subKey);

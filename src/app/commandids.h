@@ -1,0 +1,24 @@
+#pragma once
+
+// Command numbers of the menu and the accelerator table of resource 128.
+inline constexpr int IDR_MAINFRAME = 128;
+inline constexpr int ID_LIST_COLOURS = 32772;
+inline constexpr int ID_READ_HELP_TEXT = 32775;
+inline constexpr int ID_DEINSTALLATION = 32776;
+inline constexpr int ID_FILE_NEW = 57600;
+inline constexpr int ID_FILE_OPEN = 57601;
+inline constexpr int ID_FILE_SAVE = 57603;
+inline constexpr int ID_FILE_SAVE_AS = 57604;
+inline constexpr int ID_FILE_PRINT_SETUP = 57606;
+inline constexpr int ID_FILE_PRINT = 57607;
+inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
+inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_APP_EXIT = 57665;
+inline constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Strings of the status bar: the idle text and the texts of the three lock panes.
+inline constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+inline constexpr int ID_INDICATOR_CAPS = 59137;
+inline constexpr int ID_INDICATOR_NUM = 59138;
+inline constexpr int ID_INDICATOR_SCRL = 59139;

@@ -1,0 +1,141 @@
+#include "app/mainframe.h"
+
+#include "app/commandids.h"
+#include "app/commandrouter.h"
+#include "app/deinstallation.h"
+#include "app/geometrytracker.h"
+#include "app/statusbar.h"
+#include "dialogs/messagebox.h"
+#include "resources/resourceset.h"
+#include "settings/settings.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+// The prompt of a command: its string up to the "\n" before the short name.
+QString Prompt(const CResourceSet& resources, int command) {
+    std::string text;
+    if (!resources.LoadString(command, text)) {
+        return {};
+    }
+    return QString::fromStdString(text.substr(0, text.find('\n')));
+}
+
+// The first local file of a drop, empty when there is none.
+QString DroppedFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+} // namespace
+
+CMainFrame::CMainFrame(const CResourceSet& resources, CSettings& settings,
+                       const CLockIndicators& locks, Execute execute)
+    : m_resources(resources), m_settings(settings), m_execute(std::move(execute)),
+      m_statusBar(new CStatusBar(resources, locks, this)),
+      m_tracker(new CGeometryTracker(*this, settings)) {
+    setObjectName("CMainFrame");
+    setStatusBar(m_statusBar);
+    if (const QString icon = resources.IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
+        setWindowIcon(QIcon(icon));
+    }
+    BuildMenu();
+    BindAccelerators();
+    setAcceptDrops(true);
+    m_tracker->Place();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::BuildMenu() {
+    std::vector<MenuPopup> menu;
+    m_resources.LoadMenu(IDR_MAINFRAME, menu);
+    for (const MenuPopup& popup : menu) {
+        QMenu* popupMenu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (item.command == 0) {
+                popupMenu->addSeparator();
+                continue;
+            }
+            // The text keeps its "\tStrg+N": Qt shows the part after the tab as the
+            // shortcut column. The keys themselves belong to the accelerator table.
+            QAction* action = popupMenu->addAction(QString::fromStdString(item.text));
+            action->setData(item.command);
+            action->setStatusTip(Prompt(m_resources, item.command));
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
+            if (command == ID_VIEW_STATUS_BAR) {
+                action->setCheckable(true);
+                action->setChecked(true);
+                m_statusBarAction = action;
+            }
+        }
+    }
+}
+
+void CMainFrame::BindAccelerators() {
+    std::vector<Accelerator> table;
+    m_resources.LoadAccelerators(IDR_MAINFRAME, table);
+    for (const Accelerator& accelerator : table) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence::fromString(QString::fromStdString(accelerator.key),
+                                                     QKeySequence::PortableText));
+        action->setData(accelerator.command);
+        const int command = accelerator.command;
+        connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
+        addAction(action);
+    }
+}
+
+void CMainFrame::AddFrameCommands(CCommandRouter& router) {
+    router.Add(ID_APP_EXIT, [this] { OnAppExit(); });
+    router.Add(ID_DEINSTALLATION, [this] { OnDeinstallation(); });
+    router.Add(ID_VIEW_STATUS_BAR, [this] { ToggleStatusBar(); });
+}
+
+void CMainFrame::OnAppExit() {
+    close();
+}
+
+void CMainFrame::ToggleStatusBar() {
+    m_statusBar->setHidden(!m_statusBar->isHidden());
+    if (m_statusBarAction != nullptr) {
+        m_statusBarAction->setChecked(!m_statusBar->isHidden());
+    }
+}
+
+void CMainFrame::OnDeinstallation() {
+    CMessageBox messages(this);
+    CDeinstallation deinstallation(
+        m_settings, m_resources, messages,
+        [&messages](const std::string& question) { return messages.AskYesNo(question); });
+    if (deinstallation.Run()) {
+        OnAppExit();
+    }
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty() || !m_openFile) {
+        return;
+    }
+    event->acceptProposedAction();
+    activateWindow();
+    m_openFile(path);
+}
