@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CMessageSink;
+
+// A file setup ships beside itself, and the name it gets in the installation directory.
+struct CopyEntry {
+    const char* source;
+    const char* installed;
+};
+
+// The files of an installation in the order of copying, the program first. "Deutsch" and
+// "English" add their texts (English also its resource file); any other text installs the
+// program alone.
+std::vector<CopyEntry> CopyList(const std::string& language);
+
+// The reason the directory message gives when creating the directory failed with an errno code.
+std::string DirectoryFailureReason(int code);
+
+// The folder where programs are installed, proposed as the parent of the target.
+bool GetProgramFilesDir(std::string& directory);
+
+// The installation after the dialog's OK: checks the sources, creates the directory, copies
+// the files and records the directory machine-wide. Every failure shows its message, then
+// "Setup failed!\t", and ends the steps at once.
+class CInstaller {
+public:
+    // sourceFolder holds the shipped files (the folder of setup itself).
+    CInstaller(std::filesystem::path sourceFolder, CMessageSink& sink);
+
+    // True when installed and the success message was shown.
+    bool Install(const std::string& language, const std::string& directory);
+
+    // The directory as installed: absolute and clean, set by Install.
+    const std::string& Directory() const { return m_directory; }
+
+private:
+    void CheckSources(const std::vector<CopyEntry>& files) const;
+    void CreateDirectory() const;
+    void CopyToTarget(const char* sourceName, const char* installedName) const;
+    void RecordDirectory() const;
+
+    std::filesystem::path m_sourceFolder;
+    CMessageSink& m_sink;
+    std::string m_directory;
+};

@@ -1,0 +1,186 @@
+#include "setup/installer.h"
+
+#include "settings/settings.h"
+#include "setupfixture.h"
+
+#include <QFileInfo>
+
+#include <utility>
+#include <vector>
+
+namespace {
+using Shown = std::vector<std::pair<std::string, int>>;
+using InstallerTest = SetupFixture;
+
+std::string Success(const QString& directory) {
+    return "Velmora\t\nsuccessfully installed in directory:\t\n\n" + directory.toStdString() + "\t";
+}
+
+std::string CopyFailure(int code, const char* installed) {
+    return "Error number: " + std::to_string(code) + "\nCould not copy <" + installed +
+           "> to destination directory.\t\n";
+}
+
+const std::pair<std::string, int> kSetupFailed{"Setup failed!\t", kStyleError};
+
+// Restores what a test changes of the process: the current folder and HOME.
+class ProcessGuard {
+public:
+    ProcessGuard() : m_current(QDir::currentPath()), m_home(qgetenv("HOME")) {}
+    ~ProcessGuard() {
+        QDir::setCurrent(m_current);
+        qputenv("HOME", m_home);
+    }
+    ProcessGuard(const ProcessGuard&) = delete;
+    ProcessGuard& operator=(const ProcessGuard&) = delete;
+
+private:
+    QString m_current;
+    QByteArray m_home;
+};
+
+TEST_F(InstallerTest, InstallsTheLanguagesFilesUnderTheirInstalledNamesAndRecordsTheDirectory) {
+    struct Case {
+        const char* language;
+        std::vector<std::pair<QString, QString>> installedFrom;
+    };
+    const Case cases[] = {
+        {"Deutsch",
+         {{"Help.txt", "HelpDeu.tx~"}, {"Tamrik", "Tamrik~"}, {"Uninstall.txt", "UninstDeu.tx~"}}},
+        {"English",
+         {{"Help.txt", "HelpEng.tx~"},
+          {"Tamrik", "Tamrik~"},
+          {"Uninstall.txt", "UninstEng.tx~"},
+          {"VlmLocal.rcc", "RorOvi.rc~"}}},
+        {"english", {{"Tamrik", "Tamrik~"}}}, // the language is compared exactly
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        m_sink.m_shown.clear();
+        const QString directory = Target(c.language);
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_TRUE(installer.Install(c.language, directory.toStdString()));
+
+        QStringList expected;
+        for (const auto& [installed, source] : c.installedFrom) {
+            expected << installed;
+            EXPECT_EQ(ReadFile(directory + "/" + installed), ReadFile(Source(source)))
+                << installed.toStdString();
+        }
+        EXPECT_EQ(Files(directory), expected);
+        EXPECT_TRUE(QFileInfo(directory + "/Tamrik").isExecutable());
+        EXPECT_EQ(installer.Directory(), directory.toStdString());
+        EXPECT_EQ(RecordedDirectory(), directory.toStdString());
+        EXPECT_EQ(m_sink.m_shown, (Shown{{Success(directory), kStyleNone}}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(UserRoot())); // nothing per user
+}
+
+TEST_F(InstallerTest, DirectoryThatCannotBeCreatedIsRefusedWithItsReasonBeforeAnyCopy) {
+    ASSERT_TRUE(QDir().mkpath(Target("existing")));
+    WriteFile(Target("existing/old"), "an older installation");
+    WriteFile(Target("file"), "a regular file");
+    const std::pair<const char*, std::string> cases[] = {
+        {"existing", "Directory already exists."},
+        {"missing/Tamrik", "Parent directory not found."},
+        {"file/Tamrik", "Error number 20"},
+    };
+    for (const auto& [place, reason] : cases) {
+        SCOPED_TRACE(place);
+        m_sink.m_shown.clear();
+        const QString directory = Target(place);
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_FALSE(installer.Install("English", directory.toStdString()));
+        EXPECT_EQ(m_sink.m_shown, (Shown{{"Could not create directory\t\n     " +
+                                              directory.toStdString() + "\t\n\n" + reason,
+                                          kStyleError},
+                                         kSetupFailed}));
+    }
+    EXPECT_EQ(Files(Target("existing")), QStringList{"old"});
+    EXPECT_FALSE(QFileInfo::exists(Target("missing")));
+    EXPECT_FALSE(QFileInfo::exists(SystemFile()));
+}
+
+TEST_F(InstallerTest, DeniedAccessIsNamedAsSuch) {
+    // Root creates directories anywhere, so the reason is checked on its own.
+    EXPECT_EQ(DirectoryFailureReason(EACCES), "Access denied.");
+    EXPECT_EQ(DirectoryFailureReason(EROFS), "Error number 30");
+}
+
+TEST_F(InstallerTest, RelativeAndHomeDirectoriesAreInstalledAndRecordedAbsoluteAndClean) {
+    const ProcessGuard guard;
+    ASSERT_TRUE(QDir().mkpath(m_root.filePath("work/sub")));
+    ASSERT_TRUE(QDir().mkpath(m_root.filePath("home")));
+    ASSERT_TRUE(QDir::setCurrent(m_root.filePath("work/sub")));
+    qputenv("HOME", QFile::encodeName(m_root.filePath("home")));
+    const std::pair<const char*, QString> cases[] = {
+        {"Tamrik", m_root.filePath("work/sub/Tamrik")},
+        {"./../sub//Two/", m_root.filePath("work/sub/Two")},
+        {"../Three", m_root.filePath("work/Three")},
+        {"~/Tamrik", m_root.filePath("home/Tamrik")},
+    };
+    for (const auto& [typed, absolute] : cases) {
+        SCOPED_TRACE(typed);
+        m_sink.m_shown.clear();
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_TRUE(installer.Install("Deutsch", typed));
+        EXPECT_TRUE(QFileInfo(absolute + "/Help.txt").isFile());
+        EXPECT_EQ(RecordedDirectory(), absolute.toStdString());
+        EXPECT_EQ(m_sink.m_shown, (Shown{{Success(absolute), kStyleNone}}));
+    }
+}
+
+TEST_F(InstallerTest, MissingSourceIsNamedAndNothingIsCreatedSoThatARetrySucceeds) {
+    struct Case {
+        const char* language;
+        std::vector<const char*> removed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"Deutsch", {"Tamrik~"}, CopyFailure(ENOENT, "Tamrik")},
+        {"English", {"RorOvi.rc~"}, CopyFailure(ENOENT, "VlmLocal.rcc")},
+        {"English", {"UninstEng.tx~", "HelpEng.tx~"}, CopyFailure(ENOENT, "Help.txt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_sink.m_shown.clear();
+        for (const char* name : c.removed) {
+            ASSERT_TRUE(QFile::rename(Source(name), Source(name) + ".away"));
+        }
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_FALSE(installer.Install(c.language, Target("Tamrik").toStdString()));
+        EXPECT_EQ(m_sink.m_shown, (Shown{{c.message, kStyleError}, kSetupFailed}));
+        EXPECT_FALSE(QFileInfo::exists(Target("Tamrik")));
+        EXPECT_FALSE(QFileInfo::exists(SystemFile()));
+        for (const char* name : c.removed) {
+            ASSERT_TRUE(QFile::rename(Source(name) + ".away", Source(name)));
+        }
+    }
+
+    // A folder in place of a file is no source either; the other language needs no file.
+    ASSERT_TRUE(QFile::remove(Source("HelpDeu.tx~")));
+    ASSERT_TRUE(QDir().mkpath(Source("HelpDeu.tx~")));
+    ASSERT_TRUE(QFile::remove(Source("HelpEng.tx~")));
+    m_sink.m_shown.clear();
+    CInstaller installer(SourceFolder().toStdString(), m_sink);
+    EXPECT_FALSE(installer.Install("Deutsch", Target("Tamrik").toStdString()));
+    EXPECT_EQ(m_sink.m_shown,
+              (Shown{{CopyFailure(EISDIR, "Help.txt"), kStyleError}, kSetupFailed}));
+    ASSERT_TRUE(QDir().rmdir(Source("HelpDeu.tx~")));
+    WriteFile(Source("HelpDeu.tx~"), "Hilfe");
+    EXPECT_TRUE(installer.Install("Deutsch", Target("Tamrik").toStdString()));
+    EXPECT_EQ(ReadFile(Target("Tamrik/Help.txt")), "Hilfe");
+}
+
+TEST_F(InstallerTest, UnwritableMachineWideScopeFailsAfterTheFilesAreCopied) {
+    BlockSystemScope();
+    CInstaller installer(SourceFolder().toStdString(), m_sink);
+    EXPECT_FALSE(installer.Install("English", Target("Tamrik").toStdString()));
+    EXPECT_EQ(m_sink.m_shown, (Shown{{"Error number 20\nCan't create registry key\n\t"
+                                      "Software\\Kestrane Software\\Velmora\\Version 2.2",
+                                      kStyleError},
+                                     kSetupFailed}));
+    EXPECT_EQ(Files(Target("Tamrik")),
+              (QStringList{"Help.txt", "Tamrik", "Uninstall.txt", "VlmLocal.rcc"}));
+}
+} // namespace
