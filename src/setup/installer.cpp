@@ -18,6 +18,8 @@ namespace {
 // Ends the installation steps; the message of the failure has been shown.
 struct SetupAborted {};
 
+constexpr char kProgramFilesDir[] = "/opt";
+
 constexpr CopyEntry kProgram{"Tamrik~", "Tamrik"};
 constexpr CopyEntry kGermanFiles[] = {
     {"HelpDeu.tx~", "Help.txt"},
@@ -81,7 +83,11 @@ std::string DirectoryFailureReason(int code) {
 }
 
 bool GetProgramFilesDir(std::string& directory) {
-    directory = "/opt";
+    std::error_code error;
+    if (!std::filesystem::is_directory(kProgramFilesDir, error)) {
+        return false;
+    }
+    directory = kProgramFilesDir;
     return true;
 }
 

@@ -20,7 +20,8 @@ std::vector<CopyEntry> CopyList(const std::string& language);
 // The reason the directory message gives when creating the directory failed with an errno code.
 std::string DirectoryFailureReason(int code);
 
-// The folder where programs are installed, proposed as the parent of the target.
+// The folder where programs are installed, the proposed target's parent; false, and the
+// directory unchanged, when the system has none.
 bool GetProgramFilesDir(std::string& directory);
 
 // The installation after the dialog's OK: checks the sources, creates the directory, copies
