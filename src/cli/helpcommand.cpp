@@ -1,7 +1,6 @@
 #include "cli/helpcommand.h"
 
 #include "cli/commandarguments.h"
-#include "cli/listingoutput.h"
 #include "cli/stderrsink.h"
 #include "help/charactermeasure.h"
 #include "help/helptext.h"
@@ -12,6 +11,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
+
+#include <cstdio>
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -80,15 +81,27 @@ int CHelpCommand::Run(const QStringList& arguments) {
     }
     const CResourceSet strings = CResourceSet::Select(QCoreApplication::applicationDirPath());
     const CCharacterMeasure measure;
-    CListing listing;
-    CHelpText reader(listing, measure);
+    // Each line goes out as it is wrapped, so memory does not grow with the file.
+    bool written = true;
+    CHelpText reader(
+        [&written](std::string_view line) {
+            written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size() &&
+                      std::fputc('\n', stdout) != EOF;
+            return written;
+        },
+        measure);
     std::string message;
-    if (!reader.ReadTextFile(path, CHelpText::CantOpenText(strings, path), kHelpTabWidth, columns,
-                             message)) {
-        return CCommandArguments::Fail(QString::fromStdString(message).replace('\n', ' '));
+    const bool read = reader.ReadTextFile(path, CHelpText::CantOpenText(strings, path),
+                                          kHelpTabWidth, columns, message);
+    if (!written || std::fflush(stdout) != 0) {
+        return CCommandArguments::Fail("cannot write to standard output",
+                                       CCommandArguments::kExitFailed);
     }
-    return CListingOutput::Print(listing)
-               ? 0
-               : CCommandArguments::Fail("cannot write to standard output",
-                                         CCommandArguments::kExitFailed);
+    if (!read) {
+        const bool tooLarge = message == CHelpText::TooLargeText(path);
+        return CCommandArguments::Fail(QString::fromStdString(message).replace('\n', ' '),
+                                       tooLarge ? CCommandArguments::kExitFailed
+                                                : CCommandArguments::kExitBadInput);
+    }
+    return 0;
 }

@@ -1,3 +1,5 @@
+#include "help/helptext.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,6 +7,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 struct Result {
@@ -291,6 +295,46 @@ TEST(HelpCommand, ReadsHelpTxtOfTheInstallationAndLeavesThePreferences) {
     EXPECT_EQ(result.out, "Installed help\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(ReadFile(root.filePath("config/user/Kestrane Software/Velmora.conf")), preferences);
+}
+
+TEST(HelpCommand, EndlessOrHugeInputEndsWithOneLine) {
+    QTemporaryDir folder;
+    const QString sparse = folder.filePath("huge.txt");
+    QFile file(sparse);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(static_cast<qint64>(CHelpText::kMaxFileSize) + 1));
+    file.close();
+    for (const QString& path : {sparse, QString("/dev/zero")}) {
+        const Result result = RunCli({"help", path});
+        EXPECT_EQ(result.status, 1) << path.toStdString();
+        EXPECT_TRUE(result.err.contains("too large")) << result.err.left(200).data();
+        EXPECT_EQ(result.err.count('\n'), 1) << result.err.left(200).data();
+        // The text before the limit was printed: one word of NUL bytes.
+        EXPECT_EQ(result.out.size(), static_cast<qsizetype>(CHelpText::kMaxFileSize) + 1);
+    }
+}
+
+TEST(HelpCommand, PrintsLinesWhileTheInputGoesOn) {
+    QTemporaryDir folder;
+    const QByteArray fifo = QFile::encodeName(folder.filePath("pipe"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    QProcess process;
+    process.start(TAMRIK_CLI, {"help", "--width", "40", QFile::decodeName(fifo)});
+    QFile input(QFile::decodeName(fifo));
+    ASSERT_TRUE(input.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // More than any output buffer, with the input still open afterwards.
+    const QByteArray line = "The first line of the help text\n";
+    for (int i = 0; i < 4000; ++i) {
+        ASSERT_EQ(input.write(line), line.size());
+    }
+    QByteArray out;
+    while (!out.contains(line) && process.waitForReadyRead(10000)) {
+        out += process.readAllStandardOutput();
+    }
+    EXPECT_TRUE(out.startsWith(line)) << out.left(100).data();
+    input.close();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST(Commands, ListingCommandsRefuseBadInputOnOneLine) {

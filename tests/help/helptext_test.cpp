@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -179,6 +180,100 @@ TEST_F(HelpTextTest, ABinaryFileReadsIntoBoundedLines) {
             EXPECT_EQ(line.find(' ', line.find_first_not_of(' ')), std::string::npos) << line;
         }
     }
+}
+
+// Counts how much text is measured, to show that no word is measured twice.
+class CCountingMeasure : public CTextMeasure {
+public:
+    int GetTextWidth(std::string_view text) const override {
+        m_measured += text.size();
+        return m_measure.GetTextWidth(text);
+    }
+
+    mutable std::size_t m_measured = 0;
+
+private:
+    CCharacterMeasure m_measure;
+};
+
+TEST_F(HelpTextTest, MeasuresEveryWordOnceAtAnyWidth) {
+    std::string words;
+    while (words.size() < 300000) {
+        words += "word ";
+    }
+    struct Case {
+        const char* what;
+        std::string text;
+        int width;
+    };
+    const Case cases[] = {
+        {"one line of words at the widest width", words + "\n", INT_MAX},
+        {"one line without a line feed", words, INT_MAX},
+        {"one line at a width of many words", words, 100000},
+        {"short lines", "a b c\nd e\n" + words.substr(0, 1000) + "\n", 7},
+        {"a huge word after a blank", " " + std::string(300000, 'x') + " y", INT_MAX},
+    };
+    for (const Case& c : cases) {
+        CCountingMeasure counting;
+        std::size_t lines = 0;
+        CHelpText counted(
+            [&lines](std::string_view) {
+                ++lines;
+                return true;
+            },
+            counting);
+        std::string message;
+        ASSERT_TRUE(counted.ReadTextFile(Write(c.text), "error", kHelpTabWidth, c.width, message));
+        EXPECT_GT(lines, 0U) << c.what;
+        // A word that ends an output line is measured again at the start of the next.
+        EXPECT_LE(counting.m_measured, 2 * c.text.size()) << c.what;
+    }
+    // Measured in pieces, the lines come out as measured whole.
+    EXPECT_EQ(Read(words, 100000), WrapWhole(words, 100000));
+}
+
+TEST_F(HelpTextTest, ReadingStopsAtTheSizeLimit) {
+    // Sparse files of NUL bytes: one word as long as the file.
+    const std::string exact = Write("", "exact.txt");
+    fs::resize_file(exact, CHelpText::kMaxFileSize);
+    const std::string over = Write("", "over.txt");
+    fs::resize_file(over, CHelpText::kMaxFileSize + 1);
+    struct Case {
+        std::string path;
+        bool read;
+    };
+    const Case cases[] = {{exact, true}, {over, false}, {"/dev/zero", false}};
+    for (const Case& c : cases) {
+        std::size_t bytes = 0;
+        CHelpText counted(
+            [&bytes](std::string_view line) {
+                bytes += line.size();
+                return true;
+            },
+            measure);
+        std::string message;
+        EXPECT_EQ(counted.ReadTextFile(c.path, "error", kHelpTabWidth, 80, message), c.read)
+            << c.path;
+        EXPECT_EQ(message, c.read ? "" : CHelpText::TooLargeText(c.path)) << c.path;
+        // What was read before the limit is there.
+        EXPECT_EQ(bytes, CHelpText::kMaxFileSize) << c.path;
+    }
+    EXPECT_NE(CHelpText::TooLargeText("/dev/zero").find("too large"), std::string::npos);
+}
+
+TEST_F(HelpTextTest, TheConsumerTakesLinesAsTheyComeAndCanStop) {
+    std::vector<std::string> taken;
+    CHelpText stopping(
+        [&taken](std::string_view line) {
+            taken.emplace_back(line);
+            return taken.size() < 2;
+        },
+        measure);
+    std::string message = "old";
+    EXPECT_FALSE(
+        stopping.ReadTextFile(Write("one\ntwo three\nfour\n"), "error", kHelpTabWidth, 4, message));
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(taken, (std::vector<std::string>{"one", "two"}));
 }
 
 TEST(CharacterMeasureTest, CountsCodePoints) {
