@@ -37,7 +37,7 @@ settle() {
 }
 
 for set in de en; do
-    "$BUILD/bin/tamrik-dialog-pictures" "$set" &
+    "$BUILD/bin/tamrik-parents-dialog" "$set" >"$WORK/out.txt" &
     PROGRAM=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Velmora$' | head -n 1)
     xdotool windowfocus --sync "$window"
@@ -48,9 +48,10 @@ for set in de en; do
     xdotool type --delay 50 "Schim"
     settle "$window" "$OUT/parents-$set-schimmel.png" "$OUT/parents-$set-open.png"
     xdotool key Escape
-    status=0
-    wait "$PROGRAM" || status=$?
+    wait "$PROGRAM"
     PROGRAM=""
-    [ "$status" -eq 0 ] || { echo "the dialog ended with $status after Escape" >&2; exit 1; }
+    # Escape cancels; parent 1 keeps the colour typed.
+    [ "$(head -n 1 "$WORK/out.txt")" = "$(printf '0\tSchimmel\tWildagouti')" ] ||
+        { echo "unexpected end of the dialog: $(head -n 1 "$WORK/out.txt")" >&2; exit 1; }
 done
 echo "pictures in $OUT"

@@ -144,7 +144,7 @@ bool CParentsDlg::OnCommand(int id, int code) {
         OnLanguage(id - IDC_LANGUAGE_1);
         return true;
     case IDOK:
-        OnOK();
+        accept();
         return true;
     case IDCANCEL:
         reject();
@@ -154,15 +154,16 @@ bool CParentsDlg::OnCommand(int id, int code) {
     }
 }
 
-void CParentsDlg::OnOK() {
-    // The field keeps the focus when Enter confirms; what it holds counts as left.
+void CParentsDlg::done(int result) {
+    // However the dialog ends, a colour field that has the focus loses it, as the window
+    // goes; Enter and Escape leave the focus in the field, so its text is taken here.
     const QWidget* focus = focusWidget();
     for (int parent = 0; parent < 2; ++parent) {
         if (focus && (focus == Combo(parent) || Combo(parent)->isAncestorOf(focus))) {
             OnColourKillFocus(parent);
         }
     }
-    accept();
+    QDialog::done(result);
 }
 
 void CParentsDlg::ShowGenotype(int parent) {

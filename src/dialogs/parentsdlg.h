@@ -43,6 +43,9 @@ public:
     int ApplyColour(int parent, int colour);
     void ApplyColourName(int parent, const QString& name);
 
+    // Ends the dialog with result, OK (accepted) or Cancel (rejected).
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,7 +57,6 @@ private:
     void OnHomozygous(int parent);
     void OnNextPattern(int parent);
     void OnLanguage(int button);
-    void OnOK();
 
     QComboBox* Combo(int parent) const;
     void SetButton(int id, bool on);

@@ -71,24 +71,35 @@ TEST_F(NewCalculationTest, OkCalculatesTheParentsAsShownAndTracksTheWindow) {
     EXPECT_EQ(Lines(listing), ReportOn(parents.GetGenotype(0), shown));
 }
 
-TEST_F(NewCalculationTest, EnterAfterATypedPrefixCalculatesWithTheCompletedColour) {
+TEST_F(NewCalculationTest, EndingTheDialogTakesWhatTheFocusedFieldHolds) {
     const struct {
         const char* typed;
+        Qt::Key key;
+        int result;
         const char* colour;
-    } cases[] = {{"Schw", "Schwarz"}, {"topa", "Topas"}};
+    } cases[] = {{"Schw", Qt::Key_Return, 1, "Schwarz"}, // completed on Enter
+                 {"topa", Qt::Key_Return, 1, "Topas"},   // completed while typing
+                 {"Schw", Qt::Key_Escape, 0, "Schwarz"}, // kept for the next dialog
+                 {"xyz", Qt::Key_Return, 1, "Wildagouti"}};
     for (const auto& c : cases) {
         parents.SetParentColour(0, Colour("Wildagouti"), false);
+        listing.Clear();
         const int result = Run([&](CParentsDlg& dialog) {
             QComboBox* combo = dialog.Template().Get<QComboBox>(IDC_COLOUR_1);
             QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
             combo->lineEdit()->selectAll();
             QTest::keyClicks(combo->lineEdit(), c.typed);
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(combo->lineEdit(), c.key);
         });
-        EXPECT_EQ(result, 1) << c.typed;
+        EXPECT_EQ(result, c.result) << c.typed;
         EXPECT_EQ(parents.GetParentColour(0), Colour(c.colour)) << c.typed;
         const Genotype& pattern = model.theColourTable.GetColour(Colour(c.colour)).patterns[0];
-        EXPECT_EQ(Lines(listing), ReportOn(pattern, parents.GetGenotype(1))) << c.typed;
+        EXPECT_EQ(Text(parents.GetGenotype(0)), Text(pattern)) << c.typed;
+        if (c.result == 1) {
+            EXPECT_EQ(Lines(listing), ReportOn(pattern, parents.GetGenotype(1))) << c.typed;
+        } else {
+            EXPECT_EQ(listing.GetLineCount(), 0) << c.typed;
+        }
     }
 }
 
