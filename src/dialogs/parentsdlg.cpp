@@ -44,7 +44,6 @@ CParentsDlg::~CParentsDlg() {
     // The combo boxes outlive this part of the dialog; their focus must not reach it.
     for (int parent = 0; parent < 2; ++parent) {
         Combo(parent)->removeEventFilter(this);
-        Combo(parent)->lineEdit()->removeEventFilter(this);
     }
 }
 
@@ -62,8 +61,8 @@ void CParentsDlg::Connect() {
         connect(combo, &QComboBox::activated, this, [this, id] { OnCommand(id, kSelEndOk); });
         connect(combo->lineEdit(), &QLineEdit::textEdited, this,
                 [this, id] { OnCommand(id, kEditChange); });
+        // The box holds the focus for its text field.
         combo->installEventFilter(this);
-        combo->lineEdit()->installEventFilter(this);
     }
 }
 
@@ -71,7 +70,7 @@ bool CParentsDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (int parent = 0; parent < 2; ++parent) {
             QComboBox* combo = Combo(parent);
-            if (watched != combo && watched != combo->lineEdit()) {
+            if (watched != combo) {
                 continue;
             }
             // Opening its own list, or handing the focus on within the box, is no loss.

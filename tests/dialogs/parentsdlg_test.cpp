@@ -14,6 +14,22 @@ namespace {
 
 using ParentsDialog = ParentsFixture;
 
+// The application's font at another size while it lives.
+class CApplicationFont {
+public:
+    explicit CApplicationFont(double points) : m_standard(QApplication::font()) {
+        QFont font = m_standard;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    ~CApplicationFont() { QApplication::setFont(m_standard); }
+    CApplicationFont(const CApplicationFont&) = delete;
+    CApplicationFont& operator=(const CApplicationFont&) = delete;
+
+private:
+    QFont m_standard;
+};
+
 TEST_F(ParentsDialog, OpensWithTheParentsTogglesAndLanguageAsStored) {
     // Parent 1 with open alleles (Golden Agouti's pattern), parent 2 entered by hand.
     parents.SetGenotype(1, model.theColourTable.ParsePattern("aA c[h]C ee[f] -g Pp Spsp[+]"));
@@ -240,42 +256,48 @@ TEST_F(ParentsDialog, EachSetsTextsReadWholeInTheirControls) {
         const char* language2;
     } cases[] = {{&German(), "Abbruch", "Elterntier 2", "X / -", "Englisch"},
                  {&English(), "Cancel", "Parent 2", "- / X", "English"}};
-    for (const auto& c : cases) {
-        Open(*c.set);
-        EXPECT_EQ(m_dialog->windowTitle(), "Velmora");
-        EXPECT_EQ(Button(IDCANCEL)->text(), c.cancel);
-        EXPECT_EQ(m_dialog->Template().Get<QGroupBox>(IDC_PARENT_FRAME_2)->title(), c.frame2);
-        EXPECT_EQ(Button(IDC_HOMOZYGOUS_1)->text(), c.homozygous);
-        EXPECT_EQ(Button(IDC_HOMOZYGOUS_2)->text(), c.homozygous);
-        EXPECT_EQ(Button(IDC_LANGUAGE_2)->text(), c.language2);
-        EXPECT_EQ(Button(1134)->text(), "sp(+) sp(+)");
-        EXPECT_EQ(Button(1007)->text(), "c(b)");
-        // Every button's text fits the room its style gives it, at the unchanged font.
-        EXPECT_EQ(m_dialog->font(), QApplication::font(m_dialog.get()));
-        const QFontMetrics metrics(m_dialog->font());
-        for (QAbstractButton* button : m_dialog->findChildren<QAbstractButton*>()) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.rect = QRect(QPoint(), button->size());
-            const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-            const QRect room = button->style()->subElementRect(
-                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
-                button);
-            EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width())
-                << button->text().toStdString();
-            EXPECT_LE(metrics.height(), room.height()) << button->text().toStdString();
-            EXPECT_TRUE(m_dialog->rect().contains(button->geometry()));
+    // The desktop's font, and larger ones a user may choose.
+    const QFont standard = QApplication::font();
+    for (const double points : {standard.pointSizeF(), 12.0, 16.0}) {
+        const CApplicationFont font(points);
+        for (const auto& c : cases) {
+            Open(*c.set);
+            SCOPED_TRACE(points);
+            EXPECT_EQ(m_dialog->font().pointSizeF(), points);
+            EXPECT_EQ(m_dialog->windowTitle(), "Velmora");
+            EXPECT_EQ(Button(IDCANCEL)->text(), c.cancel);
+            EXPECT_EQ(m_dialog->Template().Get<QGroupBox>(IDC_PARENT_FRAME_2)->title(), c.frame2);
+            EXPECT_EQ(Button(IDC_HOMOZYGOUS_1)->text(), c.homozygous);
+            EXPECT_EQ(Button(IDC_HOMOZYGOUS_2)->text(), c.homozygous);
+            EXPECT_EQ(Button(IDC_LANGUAGE_2)->text(), c.language2);
+            EXPECT_EQ(Button(1134)->text(), "sp(+) sp(+)");
+            EXPECT_EQ(Button(1007)->text(), "c(b)");
+            // Every button's text fits the room its style gives it, at the unchanged font.
+            const QFontMetrics metrics(m_dialog->font());
+            for (QAbstractButton* button : m_dialog->findChildren<QAbstractButton*>()) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.rect = QRect(QPoint(), button->size());
+                const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+                const QRect room = button->style()->subElementRect(
+                    radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option,
+                    button);
+                EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width())
+                    << button->text().toStdString();
+                EXPECT_LE(metrics.height(), room.height()) << button->text().toStdString();
+                EXPECT_TRUE(m_dialog->rect().contains(button->geometry()));
+            }
+            // Parent 2's buttons lie 100 units below parent 1's, the spotting pair at 305.
+            const CDialogTemplate& layout = m_dialog->Template();
+            for (int n = 0; n < kButtonCount; ++n) {
+                const QRect one = layout.Control(1000 + n)->geometry();
+                const QRect two = layout.Control(1100 + n)->geometry();
+                EXPECT_EQ(two.x(), one.x());
+                EXPECT_NEAR(two.y() - one.y(), layout.ToPixels({0, 0, 0, 100}).height(), 1);
+            }
+            EXPECT_EQ(layout.Control(1134)->geometry(), layout.ToPixels({305, 150, 40, 10}));
+            EXPECT_EQ(layout.Control(1135)->geometry(), layout.ToPixels({305, 165, 40, 10}));
         }
-        // Parent 2's buttons lie 100 units below parent 1's, the spotting pair at 305.
-        const CDialogTemplate& layout = m_dialog->Template();
-        for (int n = 0; n < kButtonCount; ++n) {
-            const QRect one = layout.Control(1000 + n)->geometry();
-            const QRect two = layout.Control(1100 + n)->geometry();
-            EXPECT_EQ(two.x(), one.x());
-            EXPECT_NEAR(two.y() - one.y(), layout.ToPixels({0, 0, 0, 100}).height(), 1);
-        }
-        EXPECT_EQ(layout.Control(1134)->geometry(), layout.ToPixels({305, 150, 40, 10}));
-        EXPECT_EQ(layout.Control(1135)->geometry(), layout.ToPixels({305, 165, 40, 10}));
     }
 }
 
