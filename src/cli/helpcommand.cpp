@@ -67,15 +67,15 @@ int CHelpCommand::Run(const QStringList& arguments) {
     if (positional.size() > 1) {
         path = QFile::encodeName(positional[1]).toStdString();
     } else {
-        // The installation directory as the program finds it. Loading only: a terminal tool
-        // does not rewrite the user's preferences.
+        // The installation directory as the program finds it, read without writing: a
+        // terminal tool neither creates nor rewrites the user's preferences.
         CSettings settings(800, 600);
         CStderrSink sink;
-        CSettingsStore::Load(settings, sink);
-        // Only a missing installation matters here: it is why the help is looked for in ".".
-        if (const auto message = settings.TakePendingMessage();
-            message && message->style == kStyleError) {
-            sink.Show(message->text, message->style);
+        if (!CSettingsStore::LoadInstallation(settings, sink)) {
+            // Why the help is looked for in ".".
+            if (const auto message = settings.TakePendingMessage()) {
+                sink.Show(message->text, message->style);
+            }
         }
         path = CHelpText::HelpFilePath(settings);
     }

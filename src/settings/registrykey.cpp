@@ -3,7 +3,9 @@
 #include "settings/messagesink.h"
 #include "settings/settings.h"
 
+#include <QByteArrayList>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
@@ -15,6 +17,8 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace {
 const char* const kCantCreateKey = "Error number %d\nCan't create registry key\n\t%s";
@@ -36,14 +40,66 @@ std::optional<KeyLocation> LocateKey(const std::string& subKey) {
     return KeyLocation{parts[1], parts[2], parts.mid(3).join(u'/')};
 }
 
-std::unique_ptr<QSettings> OpenScope(RegistryRoot root, const KeyLocation& location) {
+// A settings file is a few lines; anything larger is not one and is not read.
+constexpr qint64 kMaxScopeFileSize = 1024 * 1024;
+// The name of a key no installation has, through which QSettings names a scope's folder.
+const char* const kProbeName = "tamrik-scope-probe";
+
+// The XDG rules say relative folders in these variables are to be ignored; Qt takes them as
+// they are, and reads them once, before the first QSettings.
+void IgnoreRelativeConfigFolders() {
+    const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+    if (!home.isEmpty() && !home.startsWith('/')) {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    const QByteArray folders = qgetenv("XDG_CONFIG_DIRS");
+    QByteArrayList absolute;
+    for (const QByteArray& folder : folders.split(':')) {
+        if (folder.startsWith('/')) {
+            absolute << folder;
+        }
+    }
+    if (absolute.isEmpty()) {
+        qunsetenv("XDG_CONFIG_DIRS");
+    } else if (absolute.size() != folders.split(':').size()) {
+        qputenv("XDG_CONFIG_DIRS", absolute.join(':'));
+    }
+}
+
+// The file of the key's scope, as QSettings names it (QSettings::setPath included), found
+// without opening any file of the store: QSettings reads a scope's files when it is built.
+QString ScopeFileName(RegistryRoot root, const KeyLocation& location) {
+    static const bool relativeFoldersIgnored = (IgnoreRelativeConfigFolders(), true);
+    Q_UNUSED(relativeFoldersIgnored);
     const QSettings::Scope scope =
         root == RegistryRoot::LocalMachine ? QSettings::SystemScope : QSettings::UserScope;
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, scope,
-                                                location.organisation, location.application);
-    // Otherwise a per-user read also sees the machine-wide values.
-    settings->setFallbacksEnabled(false);
-    return settings;
+    const QSettings probe(QSettings::NativeFormat, scope, kProbeName, kProbeName);
+    const QString scopeFolder = QFileInfo(QFileInfo(probe.fileName()).path()).path();
+    return scopeFolder + u'/' + location.organisation + u'/' + location.application + ".conf";
+}
+
+// 0 when the file is missing or a regular file small enough to be read whole: a FIFO would
+// hang the reading and a device never end it.
+long CheckFileKind(const QString& fileName) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EACCES;
+    }
+    return status.st_size > kMaxScopeFileSize ? EIO : 0;
+}
+
+// The scope's file alone, without fallbacks: by default a per-user read also sees the
+// machine-wide values. Nothing, with the result code in status, when it must not be read.
+std::unique_ptr<QSettings> OpenScope(RegistryRoot root, const KeyLocation& location, long& status) {
+    const QString fileName = ScopeFileName(root, location);
+    status = CheckFileKind(fileName);
+    if (status != 0) {
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(fileName, QSettings::NativeFormat);
 }
 
 long StatusCode(QSettings::Status status) {
@@ -168,8 +224,10 @@ bool CRegistryKey::Create(RegistryRoot root, const std::string& subKey) {
     std::unique_ptr<QSettings> settings;
     m_lastError = EINVAL;
     if (location) {
-        settings = OpenScope(root, *location);
-        m_lastError = PrepareForWriting(settings->fileName(), m_disposition);
+        settings = OpenScope(root, *location, m_lastError);
+        if (settings) {
+            m_lastError = PrepareForWriting(settings->fileName(), m_disposition);
+        }
         if (m_lastError == 0) {
             m_lastError = StatusCode(settings->status());
         }
@@ -228,8 +286,10 @@ long ReadRegistryString(RegistryRoot root, const std::string& subKey, const std:
     std::unique_ptr<QSettings> settings;
     long result = EINVAL;
     if (location) {
-        settings = OpenScope(root, *location);
-        result = CheckScopeFile(settings->fileName());
+        settings = OpenScope(root, *location, result);
+        if (settings) {
+            result = CheckScopeFile(settings->fileName());
+        }
         if (result == 0) {
             result = StatusCode(settings->status());
         }
@@ -265,9 +325,10 @@ long DeleteRegistryKey(RegistryRoot root, const std::string& subKey) {
     if (!location || location->group.isEmpty()) {
         return EINVAL;
     }
-    const std::unique_ptr<QSettings> settings = OpenScope(root, *location);
-    if (!QFile::exists(settings->fileName())) {
-        return 0;
+    long status = 0;
+    const std::unique_ptr<QSettings> settings = OpenScope(root, *location, status);
+    if (!settings || !QFile::exists(settings->fileName())) {
+        return status;
     }
     settings->remove(location->group);
     settings->sync();
@@ -276,5 +337,5 @@ long DeleteRegistryKey(RegistryRoot root, const std::string& subKey) {
 
 std::string RegistryScopeFile(RegistryRoot root, const std::string& subKey) {
     const std::optional<KeyLocation> location = LocateKey(subKey);
-    return location ? OpenScope(root, *location)->fileName().toStdString() : std::string();
+    return location ? ScopeFileName(root, *location).toStdString() : std::string();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cerrno>
 #include <type_traits>
 
 namespace {
@@ -36,17 +37,29 @@ CSettingsStore::~CSettingsStore() {
     Save(m_settings, m_sink);
 }
 
-void CSettingsStore::Load(CSettings& settings, CMessageSink& sink) {
-    const long status =
-        ReadRegistryString(RegistryRoot::LocalMachine, kRegistryKeyPath, "Application Directory",
-                           settings.m_applicationDirectory, 0, sink);
+bool CSettingsStore::LoadInstallation(CSettings& settings, CMessageSink& sink) {
+    std::string directory;
+    long status = ReadRegistryString(RegistryRoot::LocalMachine, kRegistryKeyPath,
+                                     "Application Directory", directory, 0, sink);
+    // An empty directory names no installation; "/Help.txt" is not its help.
+    if (status == 0 && directory.empty()) {
+        status = ENOENT;
+    }
     if (status != 0) {
         settings.m_pendingMessage =
             QString::asprintf(kNotInstalled, static_cast<int>(status)).toStdString();
         settings.m_pendingMessageStyle = kStyleError;
+        return false;
+    }
+    settings.m_applicationDirectory = directory;
+    settings.m_installed = 1;
+    return true;
+}
+
+void CSettingsStore::Load(CSettings& settings, CMessageSink& sink) {
+    if (!LoadInstallation(settings, sink)) {
         return;
     }
-    settings.m_installed = 1;
     CRegistryKey key(sink);
     key.SetShowErrors(0);
     if (!key.Create(RegistryRoot::CurrentUser, kRegistryKeyPath)) {

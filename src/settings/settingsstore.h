@@ -18,6 +18,9 @@ public:
     // Reads the installation directory, then the per-user preferences; a failure leaves a
     // pending message in the record and shows nothing.
     static void Load(CSettings& settings, CMessageSink& sink);
+    // Reads the installation directory alone, creating no folder and no file; false, with the
+    // pending message, when there is no installation.
+    static bool LoadInstallation(CSettings& settings, CMessageSink& sink);
     // Writes the per-user preferences while the record counts as installed; silent.
     static void Save(const CSettings& settings, CMessageSink& sink);
 

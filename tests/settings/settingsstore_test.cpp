@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "scopefixture.h"
+#include "settings/registrykey.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -146,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         MissingInstallation{"EmptyFile", QByteArray(""), 2},
         MissingInstallation{"OtherVersionOnly",
                             QByteArray("[Version%202.1]\nApplication%20Directory=/opt/Old\n"), 2},
+        MissingInstallation{"EmptyDirectory",
+                            QByteArray("[Version%202.2]\nApplication%20Directory=\n"), 2},
         MissingInstallation{"DirectoryValueMissing",
                             QByteArray("[Version%202.2]\nSetup%20Language=English\n"), 2},
         MissingInstallation{"Unreadable", QByteArray(), 13},
@@ -160,6 +163,57 @@ INSTANTIATE_TEST_SUITE_P(
                             "[Version%202.2]\nApplication%20Directory=" + kLongDirectory + "\n",
                             75}),
     [](const ::testing::TestParamInfo<MissingInstallation>& param) { return param.param.name; });
+
+TEST_F(SettingsStoreTest, ScopeFilesThatAreNoSettingsFilesAreNotRead) {
+    // Well formed, but larger than any settings file: taken as damaged without reading it.
+    QByteArray huge = "[Version%202.2]\nApplication%20Directory=/opt/Tamrik\n";
+    while (huge.size() <= 1024 * 1024) {
+        huge += "Filler%20Value=" + QByteArray(100, 'f') + "\n";
+    }
+    struct Case {
+        const char* what;
+        bool device; // a link to /dev/zero in place of the file, else the huge file
+        bool userScope;
+        long status;
+    };
+    const Case cases[] = {
+        {"machine-wide file is /dev/zero", true, false, 13},
+        {"machine-wide file over 1 MB", false, false, 5},
+        {"per-user file is /dev/zero", true, true, 13},
+        {"per-user file over 1 MB", false, true, 5},
+    };
+    for (const Case& c : cases) {
+        QDir(SystemRoot()).removeRecursively();
+        QDir(UserRoot()).removeRecursively();
+        m_sink.m_shown.clear();
+        if (c.userScope) {
+            Install("/opt/Tamrik");
+        }
+        const QString file = c.userScope ? UserFile() : SystemFile();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        if (c.device) {
+            ASSERT_TRUE(QFile::link("/dev/zero", file));
+        } else {
+            WriteFile(file, huge);
+        }
+        CSettings settings(800, 600);
+        CSettingsStore::Load(settings, m_sink);
+        EXPECT_EQ(settings.m_installed, c.userScope ? 1 : 0) << c.what;
+        EXPECT_EQ(settings.m_pendingMessage,
+                  c.userScope ? kNoUserKeyText : NotInstalledText(c.status))
+            << c.what;
+        EXPECT_EQ(Preferences(settings), kDefaults800x600) << c.what;
+        if (!c.userScope) {
+            std::string directory = "unchanged";
+            EXPECT_EQ(ReadRegistryString(RegistryRoot::LocalMachine, kRegistryKeyPath,
+                                         "Application Directory", directory, 0, m_sink),
+                      c.status)
+                << c.what;
+            EXPECT_EQ(directory, "unchanged") << c.what;
+        }
+        EXPECT_TRUE(m_sink.m_shown.empty()) << c.what;
+    }
+}
 
 TEST_F(SettingsStoreTest, DirectoryOf1023BytesIsReadWhole) {
     const QByteArray directory = "/\xc3\xbc" + QByteArray(1020, 'd');
