@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-class QFontMetrics;
+class QFontMetricsF;
 class QPaintDevice;
 class QPainter;
 class QPalette;
@@ -61,6 +61,7 @@ public:
     // The left margin of every line on device.
     int LeftMargin(const QPaintDevice* device) const;
 
+    const CListing& GetListing() const { return m_listing; }
     const CListingFont& GetScreenFont() const { return m_screenFont; }
     const CListingFont& GetPrintFont() const { return m_printFont; }
     const QColor& GetTextColour() const { return m_textColour; }
@@ -69,13 +70,15 @@ public:
 private:
     // Where a line's pieces begin, with the x of each, kept for lines longer than one piece.
     struct PieceStarts {
+        std::size_t lineSize = 0;
         std::vector<std::size_t> offsets;
-        std::vector<long long> xs;
+        std::vector<double> xs;
     };
 
     const QFont& FontFor(const QPaintDevice* device) const;
-    void DrawLine(QPainter& painter, const QFontMetrics& metrics, int index, int x, int y, int left,
-                  int right) const;
+    // Line index with its first character cell at x and its baseline at baseline.
+    void DrawLine(QPainter& painter, const QFontMetricsF& metrics, int index, int x, int baseline,
+                  const QRect& area) const;
 
     const CListing& m_listing;
     QColor m_textColour;

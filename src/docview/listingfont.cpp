@@ -44,6 +44,9 @@ void CListingFont::Create() {
         font.setFixedPitch(true);
     }
     font.setFamilies(families);
+    // Whole-pixel advances, so that characters keep to a grid of cells and the width of a
+    // text is the sum of the widths of its parts.
+    font.setHintingPreference(QFont::PreferFullHinting);
     // Height and weight 0 mean the default.
     if (m_heightTenths > 0) {
         font.setPointSizeF(m_heightTenths / 10.0);

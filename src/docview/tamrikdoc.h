@@ -1,15 +1,15 @@
 #pragma once
 
-#include "genetics/model.h"
-#include "report/listing.h"
 #include "resources/resourceset.h"
-#include "settings/messagesink.h"
-#include "settings/settings.h"
 
 #include <QObject>
 #include <QString>
 
+class CListing;
+class CMessageSink;
+class CSettings;
 class QWidget;
+struct CModel;
 
 // The program's one document: it owns no text (the listing is the text), starts a new
 // calculation as its new document, saves the listing as a text file and opens one into it.
@@ -48,7 +48,7 @@ public:
     // Empty while the document has no file.
     const QString& GetPathName() const { return m_pathName; }
     // The file's name, or the default title of the resource set in force.
-    QString GetTitle() const;
+    const QString& GetTitle() const { return m_title; }
     // The main window's caption: the title, then " - " and the program's title.
     QString GetWindowTitle() const;
 
@@ -63,7 +63,8 @@ private:
     // The file name chosen in the save or open dialog, empty when cancelled.
     QString AskFileName(bool save) const;
     void SetPathName(const QString& path);
-    QString DocumentField(int field) const;
+    QString DocString(DocumentField field) const;
+    QString DefaultTitle() const;
 
     CListing& m_listing;
     CModel& m_model;
@@ -72,4 +73,5 @@ private:
     CMessageSink& m_messages;
     QWidget* m_dialogParent;
     QString m_pathName;
+    QString m_title;
 };

@@ -2,14 +2,14 @@
 
 #include "docview/listingdrawing.h"
 #include "docview/printjobs.h"
-#include "docview/tamrikdoc.h"
-#include "genetics/model.h"
-#include "report/listing.h"
-#include "resources/resourceset.h"
-#include "settings/messagesink.h"
-#include "settings/settings.h"
 
 #include <QAbstractScrollArea>
+
+class CMessageSink;
+class CResourceSet;
+class CSettings;
+class CTamrikDoc;
+struct CModel;
 
 // The program's one view: the listing as one scrollable page of fixed-pitch text. It
 // measures the listing once per change and paints only the lines that meet the area being
@@ -41,6 +41,7 @@ public:
     // The scroll steps in force; the drawing and the printing jobs, for tests and benchmarks.
     const ScrollSizes& GetScrollSizes() const { return m_sizes; }
     CListingDrawing& GetDrawing() { return m_drawing; }
+    const CListingDrawing& GetDrawing() const { return m_drawing; }
     CPrintJobs& GetPrintJobs() { return m_printJobs; }
 
 protected:
@@ -50,7 +51,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void UpdateScrollSizes();
+    // With restorePosition, the position the user last scrolled to, as far as the extent
+    // allows: a new report keeps it although the listing was empty while the dialog ran.
+    void UpdateScrollSizes(bool restorePosition);
     void ScrollToTopLeft();
 
     CTamrikDoc& m_document;
@@ -62,4 +65,6 @@ private:
     CListingDrawing m_drawing;
     CPrintJobs m_printJobs;
     ScrollSizes m_sizes;
+    QPoint m_position;
+    bool m_settingSizes = false;
 };

@@ -188,7 +188,14 @@ int Save(const fs::path& path, std::string_view bytes) {
 } // namespace
 
 bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error) {
+    int errorNumber = 0;
+    return Write(path, bytes, error, errorNumber);
+}
+
+bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error,
+                        int& errorNumber) {
     const int code = Save(path, bytes);
+    errorNumber = code;
     if (code != 0) {
         error = "cannot save " + CMessageText::Quote(path.native()) + ": " +
                 std::generic_category().message(code);

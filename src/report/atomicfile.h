@@ -16,4 +16,7 @@ public:
     // replaced file is left as it was and no temporary is left behind.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::string& error);
+    // The same, with the errno-style code of a failure in errorNumber.
+    static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error,
+                      int& errorNumber);
 };

@@ -54,10 +54,16 @@ int CListing::WriteTo(std::ostream& out) const {
 }
 
 bool CListing::Save(const std::filesystem::path& path, std::string& message) const {
+    int errorNumber = 0;
+    return Save(path, message, errorNumber);
+}
+
+bool CListing::Save(const std::filesystem::path& path, std::string& message,
+                    int& errorNumber) const {
     std::ostringstream bytes;
     const int replaced = WriteTo(bytes);
     message.clear();
-    if (!CAtomicFile::Write(path, bytes.view(), message)) {
+    if (!CAtomicFile::Write(path, bytes.view(), message, errorNumber)) {
         return false;
     }
     if (replaced > 0) {

@@ -28,6 +28,8 @@ public:
     // Replaces the file with the saved form, whole or not at all. False with a message when
     // it failed; true with a warning in message when characters had to be replaced.
     bool Save(const std::filesystem::path& path, std::string& message) const;
+    // The same, with the errno-style code of a failure in errorNumber.
+    bool Save(const std::filesystem::path& path, std::string& message, int& errorNumber) const;
 
 private:
     std::string m_text;

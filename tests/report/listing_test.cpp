@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -147,7 +148,9 @@ TEST_F(ListingSave, SaysSoWhenCharactersWereReplaced) {
 TEST_F(ListingSave, FailsIntoAFolderThatCannotExist) {
     std::ofstream(folder / "plain") << "a file";
     const fs::path target = folder / "plain" / "result.txt";
-    EXPECT_FALSE(listing.Save(target, message));
+    int errorNumber = 0;
+    EXPECT_FALSE(listing.Save(target, message, errorNumber));
+    EXPECT_EQ(errorNumber, ENOTDIR);
     EXPECT_NE(message.find(target.string()), std::string::npos) << message;
     EXPECT_EQ(Entries(), std::vector<fs::path>{"plain"});
     EXPECT_EQ(ReadFile(folder / "plain"), "a file");
@@ -156,7 +159,9 @@ TEST_F(ListingSave, FailsIntoAFolderThatCannotExist) {
 TEST_F(ListingSave, LeavesNoTemporaryWhenTheRenameFails) {
     // A folder that is not empty cannot be replaced by a file.
     fs::create_directories(folder / "result.txt" / "inside");
-    EXPECT_FALSE(listing.Save(folder / "result.txt", message));
+    int errorNumber = 0;
+    EXPECT_FALSE(listing.Save(folder / "result.txt", message, errorNumber));
+    EXPECT_EQ(errorNumber, EISDIR);
     EXPECT_NE(message.find("result.txt"), std::string::npos) << message;
     EXPECT_EQ(Entries(), std::vector<fs::path>{"result.txt"});
     EXPECT_TRUE(fs::is_directory(folder / "result.txt" / "inside"));
