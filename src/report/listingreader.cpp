@@ -1,5 +1,6 @@
 #include "report/listingreader.h"
 
+#include "report/messagetext.h"
 #include "report/windows1252.h"
 
 #include <array>
@@ -9,20 +10,30 @@
 
 namespace {
 constexpr std::size_t kReadBufferSize = 64 * 1024;
+
+bool IsPlain(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x80 && byte != '\n' && byte != '\r' && byte != '\t';
+}
 } // namespace
 
-void CListingReader::Read(std::istream& in, CListing& listing) {
+bool CListingReader::Read(std::istream& in, CListing& listing) {
     std::string line;
     // A carriage return is held back until the next byte shows whether it ends the line.
     bool carriageReturn = false;
     bool pending = false;
     std::array<char, kReadBufferSize> buffer{};
+    std::size_t total = 0;
     while (in.read(buffer.data(), buffer.size()), in.gcount() > 0) {
         const auto count = static_cast<std::size_t>(in.gcount());
+        total += count;
+        if (total > kMaxFileSize) {
+            return false;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const char byte = buffer[i];
             if (byte == '\n') {
-                listing.AddLine(std::move(line));
+                listing.AddLine(line);
                 line.clear();
                 carriageReturn = false;
                 pending = false;
@@ -35,21 +46,32 @@ void CListingReader::Read(std::istream& in, CListing& listing) {
             pending = true;
             if (byte == '\t') {
                 line.append(kTabWidth, ' ');
+            } else if (IsPlain(byte)) {
+                // A run of plain ASCII is the same in UTF-8.
+                std::size_t end = i + 1;
+                while (end < count && IsPlain(buffer[end])) {
+                    ++end;
+                }
+                line.append(buffer.data() + i, end - i);
+                i = end - 1;
             } else if (!carriageReturn) {
                 CWindows1252::AppendAsUtf8(static_cast<unsigned char>(byte), line);
             }
         }
     }
     if (pending) {
-        listing.AddLine(std::move(line));
+        listing.AddLine(line);
     }
+    return true;
 }
 
 bool CListingReader::ReadFile(const std::filesystem::path& path, CListing& listing,
                               int& errorNumber, std::string& message) {
     const auto fail = [&](int code) {
         errorNumber = code;
-        message = "cannot open \"" + path.string() + "\": " + std::generic_category().message(code);
+        // The whole name, as a message box has room for it, on one line.
+        message = "cannot open \"" + CMessageText::OneLine(path.native()) +
+                  "\": " + std::generic_category().message(code);
         return false;
     };
     std::error_code code;
@@ -62,7 +84,9 @@ bool CListingReader::ReadFile(const std::filesystem::path& path, CListing& listi
         return fail(errno != 0 ? errno : EIO);
     }
     CListing loaded;
-    Read(file, loaded);
+    if (!Read(file, loaded)) {
+        return fail(EFBIG);
+    }
     if (file.bad()) {
         return fail(EIO);
     }

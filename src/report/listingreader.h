@@ -2,6 +2,7 @@
 
 #include "report/listing.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -12,9 +13,12 @@
 class CListingReader {
 public:
     static constexpr int kTabWidth = 4;
+    // Longer input is refused, so that a device or pipe without end cannot fill the memory.
+    static constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
-    // Appends the lines of the bytes in in to listing.
-    static void Read(std::istream& in, CListing& listing);
+    // Appends the lines of the bytes in in to listing; false, after the lines of the first
+    // kMaxFileSize bytes, when there are more.
+    static bool Read(std::istream& in, CListing& listing);
     // The file's lines in listing, replacing what it held; false with an errno-style code
     // and a one-line message when the file could not be read, and then listing unchanged.
     static bool ReadFile(const std::filesystem::path& path, CListing& listing, int& errorNumber,

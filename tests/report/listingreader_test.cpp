@@ -75,8 +75,11 @@ TEST(ListingReader, FileReplacesTheListingOrLeavesItUnchanged) {
         fs::path path;
         int error;
     };
-    const Failure failures[] = {
-        {folder / "missing.txt", ENOENT}, {folder, EISDIR}, {file / "below-a-file.txt", ENOTDIR}};
+    const Failure failures[] = {{folder / "missing.txt", ENOENT},
+                                {folder, EISDIR},
+                                {file / "below-a-file.txt", ENOTDIR},
+                                // Input without end is refused once it passes the limit.
+                                {"/dev/zero", EFBIG}};
     for (const Failure& f : failures) {
         EXPECT_FALSE(CListingReader::ReadFile(f.path, listing, error, message)) << f.path;
         EXPECT_EQ(error, f.error) << f.path;
