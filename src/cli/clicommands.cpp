@@ -6,8 +6,8 @@
 #include "cli/helpcommand.h"
 #include "cli/matchcommand.h"
 
+#include "cli/argumenttext.h"
 #include <QCommandLineParser>
-#include <QTextStream>
 
 namespace {
 const char* const kUsage =
@@ -51,16 +51,15 @@ int CCliCommands::Run(const QStringList& arguments) {
         return CHelpCommand().Run(arguments);
     }
     if (!parsed) {
-        return CCommandArguments::Fail(parser.errorText());
+        return CCommandArguments::Fail(CCommandArguments::ParseError(parser));
     }
     if (parser.isSet(version)) {
-        QTextStream(stdout) << "tamrik-cli " << TAMRIK_VERSION << '\n';
-        return 0;
+        return CCommandArguments::Print(QString("tamrik-cli ") + TAMRIK_VERSION + '\n');
     }
     if (parser.isSet(help) || parser.positionalArguments().isEmpty()) {
-        QTextStream(stdout) << kUsage;
-        return 0;
+        return CCommandArguments::Print(kUsage);
     }
-    return CCommandArguments::Fail("unknown command \"" + parser.positionalArguments().first() +
-                                   "\" (try tamrik-cli --help)");
+    return CCommandArguments::Fail("unknown command " +
+                                   CArgumentText::Quote(parser.positionalArguments().first()) +
+                                   " (try tamrik-cli --help)");
 }

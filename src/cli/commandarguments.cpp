@@ -1,6 +1,9 @@
 #include "cli/commandarguments.h"
 
-#include <QTextStream>
+#include "cli/argumenttext.h"
+#include "report/messagetext.h"
+
+#include <cstdio>
 
 namespace {
 // Put before an operand that would read as an option; no option starts with it.
@@ -18,8 +21,8 @@ bool ReadLanguage(const QCommandLineParser& parser, const QCommandLineOption& op
     } else if (code == "en") {
         language = LanguageEnglish;
     } else {
-        error =
-            "bad value \"" + code + "\" for --" + option.names().first() + ": expected de or en";
+        error = "bad value " + CArgumentText::Quote(code) + " for --" + option.names().first() +
+                ": expected de or en";
         return false;
     }
     return true;
@@ -48,11 +51,12 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     }
     QStringList masked;
     for (const QString& argument : arguments) {
-        const bool operand = argument.startsWith('-') && argument.contains(' ');
+        const bool operand =
+            argument.startsWith('-') && (argument.contains(' ') || argument.contains('\t'));
         masked << (operand ? kMarker + argument : argument);
     }
     if (!parser.parse(masked)) {
-        error = parser.errorText();
+        error = ParseError(parser);
         return false;
     }
     m_helpWanted = parser.isSet(help);
@@ -69,8 +73,8 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
         return false;
     }
     if (m_operands.size() > m_operandNames.size()) {
-        error = "unexpected argument \"" + m_operands[m_operandNames.size()] +
-                "\" (usage: " + m_usage + ")";
+        error = "unexpected argument " + CArgumentText::Quote(m_operands[m_operandNames.size()]) +
+                " (usage: " + m_usage + ")";
         return false;
     }
     if (!ReadLanguage(parser, lang, m_language, error) ||
@@ -93,14 +97,32 @@ std::optional<int> CCommandArguments::Accept(const QStringList& arguments) {
         return Fail(error);
     }
     if (m_helpWanted) {
-        QTextStream(stdout) << "Usage: " << m_usage << '\n';
-        return 0;
+        return Print("Usage: " + m_usage + '\n');
     }
     return std::nullopt;
 }
 
+QString CCommandArguments::ParseError(const QCommandLineParser& parser) {
+    // Qt's message would hold the option as given, of any length.
+    const QStringList unknown = parser.unknownOptionNames();
+    return unknown.isEmpty() ? parser.errorText()
+                             : "unknown option " + CArgumentText::Quote(unknown.first());
+}
+
+int CCommandArguments::Print(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
+                                     stdout) == static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    return written ? 0 : Fail("cannot write to standard output", kExitFailed);
+}
+
 void CCommandArguments::Warn(const QString& message) {
-    QTextStream(stderr) << "tamrik-cli: " << message << '\n';
+    // Whatever a message holds, it stays one line.
+    const std::string line =
+        "tamrik-cli: " + CMessageText::OneLine(CArgumentText::Bytes(message)) + '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
 }
 
 int CCommandArguments::Fail(const QString& message, int status) {

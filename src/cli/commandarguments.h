@@ -10,8 +10,8 @@
 #include <optional>
 
 // The arguments of one tamrik-cli command: its operands, --lang and, where the command
-// writes a listing, -o FILE. An argument with a blank in it is always an operand, so that a
-// genotype such as "-- -- -- -- --" is not taken for an option.
+// writes a listing, -o FILE. An argument with a blank or a tab in it is always an operand, so
+// that a genotype such as "-- -- -- -- --" is not taken for an option.
 class CCommandArguments {
 public:
     static constexpr int kExitBadInput = 2;
@@ -32,7 +32,11 @@ public:
     Language GetUiLanguage() const { return m_uiLanguage; }
     const QString& GetOutputFile() const { return m_outputFile; }
 
-    // Writes "tamrik-cli: message" on standard error.
+    // Writes text on standard output; 0, or after a message kExitFailed when it could not.
+    static int Print(const QString& text);
+    // The message of a failed parse, naming an unknown option in quotes.
+    static QString ParseError(const QCommandLineParser& parser);
+    // Writes "tamrik-cli: message" on standard error, on one line.
     static void Warn(const QString& message);
     // Warns and returns the exit status.
     static int Fail(const QString& message, int status = kExitBadInput);

@@ -1,12 +1,11 @@
 #include "cli/crosscommand.h"
 
+#include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
 #include "cli/listingoutput.h"
 #include "genetics/model.h"
-
-#include <QTextStream>
 
 namespace {
 const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE]";
@@ -14,7 +13,7 @@ const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o 
 // A colour name of the table in either language stands for the colour's first pattern, as
 // choosing it in the dialog does; anything else is read as a genotype.
 bool TakeParent(CModel& model, int parent, const QString& text, QString& error) {
-    const std::string utf8 = text.toStdString();
+    const std::string utf8 = CArgumentText::Bytes(text);
     for (const Language language : {LanguageGerman, LanguageEnglish}) {
         const int colour = model.theColourTable.FindColour(utf8, language);
         if (colour >= 0) {
@@ -24,9 +23,10 @@ bool TakeParent(CModel& model, int parent, const QString& text, QString& error) 
     }
     const QString which = "parent " + QString::number(parent + 1) + ": ";
     const CGenotypeParser parser(model.theLocusTable);
-    const QString firstWord = text.section(' ', 0, 0, QString::SectionSkipEmpty);
-    if (!parser.ParseToken(firstWord.toStdString(), 0)) {
-        error = which + "unknown colour name \"" + text + "\" (nor a genotype A C E G P [Sp])";
+    const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
+    if (tokens.empty() || !parser.ParseToken(tokens.front(), 0)) {
+        error = which + "unknown colour name " + CArgumentText::Quote(text) +
+                " (nor a genotype A C E G P [Sp])";
         return false;
     }
     std::string message;

@@ -1,8 +1,7 @@
 #include "cli/genotypeparser.h"
 
+#include "report/messagetext.h"
 #include <algorithm>
-#include <sstream>
-#include <vector>
 
 namespace {
 std::string WithSquareBrackets(std::string_view token) {
@@ -38,13 +37,21 @@ std::string CGenotypeParser::SymbolList(int locus) const {
     return list;
 }
 
-std::optional<Genotype> CGenotypeParser::Parse(std::string_view text, std::string& error) const {
+std::vector<std::string> CGenotypeParser::SplitTokens(std::string_view text) {
+    constexpr std::string_view kSeparators = " \t";
     std::vector<std::string> tokens;
-    std::istringstream words{std::string(text)};
-    for (std::string word; words >> word;) {
-        tokens.push_back(word);
+    for (std::size_t start = text.find_first_not_of(kSeparators); start != std::string_view::npos;
+         start = text.find_first_not_of(kSeparators, start)) {
+        const std::size_t end = std::min(text.find_first_of(kSeparators, start), text.size());
+        tokens.emplace_back(text.substr(start, end - start));
+        start = end;
     }
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    return tokens;
+}
+
+std::optional<Genotype> CGenotypeParser::Parse(std::string_view text, std::string& error) const {
+    const std::vector<std::string> tokens = SplitTokens(text);
+    const std::string quoted = CMessageText::Quote(text);
     if (tokens.empty()) {
         error = "empty genotype: expected the loci A C E G P [Sp], e.g. \"Aa CC EE Gg PP\"";
         return std::nullopt;
@@ -61,14 +68,13 @@ std::optional<Genotype> CGenotypeParser::Parse(std::string_view text, std::strin
         const int locus = static_cast<int>(i);
         const std::optional<AllelePair> pair = ParseToken(tokens[i], locus);
         if (!pair) {
-            error = "unknown allele symbol in \"" + tokens[i] + "\" at locus " +
+            error = "unknown allele symbol in " + CMessageText::Quote(tokens[i]) + " at locus " +
                     m_loci.GetLocus(locus).name + " (alleles: " + SymbolList(locus) + ")";
             return std::nullopt;
         }
         if (locus == kSpottingLocus && pair->first == 0 && pair->second == 0) {
-            error = "\"" + tokens[i] +
-                    "\" is lethal and cannot be a parent; use Spsp[+] or "
-                    "sp[+]sp[+]";
+            error = CMessageText::Quote(tokens[i]) +
+                    " is lethal and cannot be a parent; use Spsp[+] or sp[+]sp[+]";
             return std::nullopt;
         }
         genotype[locus] = *pair;

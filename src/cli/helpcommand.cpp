@@ -1,16 +1,16 @@
 #include "cli/helpcommand.h"
 
+#include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
 #include "cli/stderrsink.h"
 #include "help/charactermeasure.h"
 #include "help/helptext.h"
+#include "report/messagetext.h"
 #include "resources/resourceset.h"
 #include "settings/settingsstore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -42,30 +42,31 @@ int CHelpCommand::Run(const QStringList& arguments) {
     const QCommandLineOption width("width", "columns", "N");
     parser.addOptions({help, width});
     if (!parser.parse(arguments)) {
-        return CCommandArguments::Fail(parser.errorText());
+        return CCommandArguments::Fail(CCommandArguments::ParseError(parser));
     }
     if (parser.isSet(help)) {
-        QTextStream(stdout) << "Usage: " << kUsage << '\n';
-        return 0;
+        return CCommandArguments::Print(QString("Usage: ") + kUsage + '\n');
     }
     const QStringList positional = parser.positionalArguments(); // 0 is the command
     if (positional.size() > 2) {
-        return CCommandArguments::Fail("unexpected argument \"" + positional[2] +
-                                       "\" (usage: " + kUsage + ")");
+        return CCommandArguments::Fail("unexpected argument " +
+                                       CArgumentText::Quote(positional[2]) + " (usage: " + kUsage +
+                                       ")");
     }
     int columns = TerminalWidth();
     if (parser.isSet(width)) {
         bool valid = false;
         columns = parser.value(width).toInt(&valid);
         if (!valid || columns <= 0) {
-            return CCommandArguments::Fail("bad value \"" + parser.value(width) +
-                                           "\" for --width: expected a positive number");
+            return CCommandArguments::Fail("bad value " +
+                                           CArgumentText::Quote(parser.value(width)) +
+                                           " for --width: expected a positive number");
         }
     }
 
     std::string path;
     if (positional.size() > 1) {
-        path = QFile::encodeName(positional[1]).toStdString();
+        path = CArgumentText::Bytes(positional[1]);
     } else {
         // The installation directory as the program finds it, read without writing: a
         // terminal tool neither creates nor rewrites the user's preferences.
@@ -90,16 +91,19 @@ int CHelpCommand::Run(const QStringList& arguments) {
             return written;
         },
         measure);
+    // The path in quotes, so that the message stays one short line whatever the name holds.
+    std::string cantOpen;
+    strings.LoadString(IDS_CANT_OPEN_FILE, cantOpen);
+    cantOpen += " " + CMessageText::Quote(path);
     std::string message;
-    const bool read = reader.ReadTextFile(path, CHelpText::CantOpenText(strings, path),
-                                          kHelpTabWidth, columns, message);
+    const bool read = reader.ReadTextFile(path, cantOpen, kHelpTabWidth, columns, message);
     if (!written || std::fflush(stdout) != 0) {
         return CCommandArguments::Fail("cannot write to standard output",
                                        CCommandArguments::kExitFailed);
     }
     if (!read) {
         const bool tooLarge = message == CHelpText::TooLargeText(path);
-        return CCommandArguments::Fail(QString::fromStdString(message).replace('\n', ' '),
+        return CCommandArguments::Fail(QString::fromStdString(message),
                                        tooLarge ? CCommandArguments::kExitFailed
                                                 : CCommandArguments::kExitBadInput);
     }

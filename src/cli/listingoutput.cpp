@@ -1,8 +1,7 @@
 #include "cli/listingoutput.h"
 
+#include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -23,7 +22,7 @@ int CListingOutput::Deliver(const CListing& listing, const QString& outputFile) 
                                                         CCommandArguments::kExitFailed);
     }
     std::string message;
-    const bool saved = listing.Save(QFile::encodeName(outputFile).toStdString(), message);
+    const bool saved = listing.Save(CArgumentText::Bytes(outputFile), message);
     if (!message.empty()) {
         CCommandArguments::Warn(QString::fromStdString(message));
     }

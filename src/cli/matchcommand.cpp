@@ -1,11 +1,10 @@
 #include "cli/matchcommand.h"
 
+#include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
 #include "genetics/model.h"
-
-#include <QTextStream>
 
 namespace {
 const char* const kUsage = "tamrik-cli match GENOTYPE [--lang de|en]";
@@ -20,12 +19,12 @@ int CMatchCommand::Run(const QStringList& arguments) {
     CModel& model = objects.model;
     std::string message;
     const std::optional<Genotype> genotype =
-        CGenotypeParser(model.theLocusTable).Parse(args.GetOperands()[0].toStdString(), message);
+        CGenotypeParser(model.theLocusTable)
+            .Parse(CArgumentText::Bytes(args.GetOperands()[0]), message);
     if (!genotype) {
         return CCommandArguments::Fail(QString::fromStdString(message));
     }
     const int colour = model.theParentState.SetGenotype(0, *genotype);
-    QTextStream(stdout) << QString::fromStdString(model.theColourTable.GetColourName(colour))
-                        << '\n';
-    return 0;
+    return CCommandArguments::Print(
+        QString::fromStdString(model.theColourTable.GetColourName(colour)) + '\n');
 }

@@ -11,9 +11,9 @@ void AppendHex(std::string& out, unsigned int value, int digits, std::string_vie
     }
 }
 
-// The length of the UTF-8 sequence at the front of text, or 0 when it is not one: overlong
-// forms, surrogates and values beyond U+10FFFF are not characters.
-std::size_t SequenceLength(std::string_view text, char32_t& character) {
+} // namespace
+
+std::size_t CMessageText::SequenceLength(std::string_view text, char32_t& character) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -49,7 +49,6 @@ std::size_t SequenceLength(std::string_view text, char32_t& character) {
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
     return character < minimum || surrogate || character > 0x10FFFF ? 0 : length;
 }
-} // namespace
 
 bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::string& out) {
     std::size_t characters = 0;

@@ -262,14 +262,14 @@ TEST(HelpCommand, WrapsTheFileToTheWidth) {
 
 TEST(HelpCommand, AFileThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(RunCli({"help", "/nonexistent/Help.txt"}).err,
-              "tamrik-cli: Can't open file: /nonexistent/Help.txt\n");
+              "tamrik-cli: Can't open file: \"/nonexistent/Help.txt\"\n");
     const Result none = RunCli({"help"}, QDir::rootPath());
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.err, "tamrik-cli: Error number 2 Velmora has not been installed properly. Or "
                         "it has been removed from the registry. You can safely delete it. You "
                         "can also still use it. Some functions may not work though. No user "
                         "preferences get (re-)stored.\n"
-                        "tamrik-cli: Can't open file: ./Help.txt\n");
+                        "tamrik-cli: Can't open file: \"./Help.txt\"\n");
 }
 
 TEST(HelpCommand, ReadsHelpTxtOfTheInstallationAndLeavesThePreferences) {
