@@ -1,0 +1,126 @@
+#include "app/tamrikapp.h"
+
+#include "app/commandids.h"
+#include "app/lockindicators.h"
+#include "app/mainframe.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/newcalculation.h"
+#include "docview/tamrikdoc.h"
+#include "docview/tamrikview.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include <utility>
+
+namespace {
+QSize ScreenSize() {
+    return QGuiApplication::primaryScreen()->size();
+}
+
+// With the German set, Qt's own dialogs and buttons speak German too (Debian's
+// qt6-translations-l10n); Qt's source texts are English.
+std::unique_ptr<QTranslator> InstallQtTexts(const CResourceSet& resources) {
+    if (resources.IsLibrary()) {
+        return nullptr;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(QLocale::German), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+} // namespace
+
+CTamrikApp::CTamrikApp(QString programFolder)
+    : m_programFolder(std::move(programFolder)),
+      m_settings(ScreenSize().width(), ScreenSize().height()), m_store(m_settings, m_messages),
+      m_model(m_listing, m_settings) {
+}
+
+CTamrikApp::~CTamrikApp() = default;
+
+bool CTamrikApp::InitInstance(const QStringList& arguments) {
+    m_resources = CResourceSet::Select(m_programFolder);
+    m_qtTexts = InstallQtTexts(*m_resources);
+    m_settings.InitLanguages(*m_resources, m_messages);
+    if (const QString icon = m_resources->IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
+        QApplication::setWindowIcon(QIcon(icon));
+    }
+    if (!arguments.isEmpty()) {
+        CreateMainWindow();
+        if (!m_document->OpenDocument(arguments.front())) {
+            m_exitCode = 1;
+            return false;
+        }
+        ShowMainWindow();
+        return true;
+    }
+    // The first new document: the listing is still empty and the document has no file, so
+    // only the dialog remains to run; the window is built once it is confirmed.
+    if (NewCalculation(m_model, m_settings, *m_resources, nullptr) == 0) {
+        return false;
+    }
+    CreateMainWindow();
+    ShowMainWindow();
+    return true;
+}
+
+void CTamrikApp::CreateMainWindow() {
+    m_locks = CLockIndicators::ForThisDisplay();
+    m_frame = std::make_unique<CMainFrame>(*m_resources, m_settings, *m_locks,
+                                           [this](int command) { m_router.Execute(command); });
+    m_windowMessages = std::make_unique<CMessageBox>(m_frame.get());
+    m_document = std::make_unique<CTamrikDoc>(m_listing, m_model, m_settings, *m_resources,
+                                              *m_windowMessages, m_frame.get());
+    m_view = new CTamrikView(*m_document, m_listing, m_model, m_settings, *m_resources,
+                             *m_windowMessages, m_frame.get());
+    m_frame->setCentralWidget(m_view);
+    m_frame->SetOpenFile([this](const QString& path) { m_document->OpenDocument(path); });
+    QObject::connect(m_document.get(), &CTamrikDoc::TitleChanged, m_frame.get(),
+                     &QWidget::setWindowTitle);
+    m_frame->setWindowTitle(m_document->GetWindowTitle());
+
+    AddApplicationCommands();
+    AddDocumentCommands();
+    AddViewCommands();
+    m_frame->AddFrameCommands(m_router);
+}
+
+void CTamrikApp::ShowMainWindow() {
+    m_frame->show();
+    m_view->OnInitialUpdate();
+    m_view->setFocus();
+}
+
+void CTamrikApp::AddApplicationCommands() {
+    m_router.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    m_router.Add(ID_FILE_NEW, [this] { m_document->OnNewDocument(); });
+    m_router.Add(ID_FILE_OPEN, [this] { m_document->OnFileOpen(); });
+    m_router.Add(ID_FILE_PRINT_SETUP, [this] { m_view->OnFilePrintSetup(); });
+}
+
+void CTamrikApp::AddDocumentCommands() {
+    m_router.Add(ID_FILE_SAVE, [this] { m_document->OnFileSave(); });
+    m_router.Add(ID_FILE_SAVE_AS, [this] { m_document->OnFileSaveAs(); });
+}
+
+void CTamrikApp::AddViewCommands() {
+    m_router.Add(ID_LIST_COLOURS, [this] { m_view->OnListColours(); });
+    m_router.Add(ID_READ_HELP_TEXT, [this] { m_view->OnReadHelpText(); });
+    m_router.Add(ID_FILE_PRINT, [this] { m_view->OnFilePrint(); });
+    m_router.Add(ID_FILE_PRINT_DIRECT, [this] { m_view->OnFilePrintDirect(); });
+    m_router.Add(ID_FILE_PRINT_PREVIEW, [this] { m_view->OnFilePrintPreview(); });
+}
+
+void CTamrikApp::OnAppAbout() {
+    CAboutDlg about(*m_resources, m_frame.get());
+    about.exec();
+}
