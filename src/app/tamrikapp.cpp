@@ -37,6 +37,17 @@ std::unique_ptr<QTranslator> InstallQtTexts(const CResourceSet& resources) {
     QCoreApplication::installTranslator(translator.get());
     return translator;
 }
+
+// The first argument that is no option names the file to open; options starting with "-"
+// are ignored, as the platform's command line has always ignored flags it does not know.
+QString FileArgument(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(u'-')) {
+            return argument;
+        }
+    }
+    return {};
+}
 } // namespace
 
 CTamrikApp::CTamrikApp(QString programFolder)
@@ -54,9 +65,9 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     if (const QString icon = m_resources->IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
         QApplication::setWindowIcon(QIcon(icon));
     }
-    if (!arguments.isEmpty()) {
+    if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();
-        if (!m_document->OpenDocument(arguments.front())) {
+        if (!m_document->OpenDocument(file)) {
             m_exitCode = 1;
             return false;
         }

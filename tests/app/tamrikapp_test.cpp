@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -106,10 +107,9 @@ TEST_F(TamrikAppTest, CancelledFirstDialogEndsWithoutAWindowAndStillSaves) {
     EXPECT_FALSE(Start(CModalDriver::Reject));
     EXPECT_EQ(m_app->ExitCode(), 0);
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](const QWidget* w) { return w->isVisible(); }));
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.cbegin(), windows.cend(),
+                             [](const QWidget* window) { return window->isVisible(); }));
     Exit();
     EXPECT_EQ(ReadValues(UserFile()).size(), CSettingsStore::kValueNames.size());
 }
@@ -118,7 +118,7 @@ TEST_F(TamrikAppTest, AFileNamedOnTheCommandLineOpensWithoutTheDialog) {
     InstallProgram();
     const QString path = m_root.filePath("saved.txt");
     WriteFile(path, "first line\r\nsecond\r\n");
-    ASSERT_TRUE(Start(CModalDriver::Accept, {path}));
+    ASSERT_TRUE(Start(CModalDriver::Accept, {"--unknown-option", path}));
     EXPECT_TRUE(m_driver->m_seen.empty());
     EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "saved.txt - Velmora");
     ASSERT_EQ(m_app->GetListing().GetLineCount(), 2);
