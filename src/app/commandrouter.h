@@ -13,7 +13,6 @@ public:
     void Add(int command, Handler handler);
     // Runs the command's handler; false for a command nobody handles (it does nothing).
     bool Execute(int command) const;
-    bool Handles(int command) const { return m_handlers.contains(command); }
 
 private:
     std::map<int, Handler> m_handlers;

@@ -70,7 +70,6 @@ void CMainFrame::BuildMenu() {
             // The text keeps its "\tStrg+N": Qt shows the part after the tab as the
             // shortcut column. The keys themselves belong to the accelerator table.
             QAction* action = popupMenu->addAction(QString::fromStdString(item.text));
-            action->setData(item.command);
             action->setStatusTip(Prompt(m_resources, item.command));
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
@@ -90,7 +89,6 @@ void CMainFrame::BindAccelerators() {
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence::fromString(QString::fromStdString(accelerator.key),
                                                      QKeySequence::PortableText));
-        action->setData(accelerator.command);
         const int command = accelerator.command;
         connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
         addAction(action);

@@ -36,7 +36,6 @@ public:
     void ToggleStatusBar();
 
     CStatusBar& StatusBar() const { return *m_statusBar; }
-    CGeometryTracker& Tracker() const { return *m_tracker; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

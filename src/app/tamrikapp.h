@@ -42,10 +42,7 @@ public:
     bool OnCommand(int command) const { return m_router.Execute(command); }
 
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
-    CTamrikDoc* GetDocument() const { return m_document.get(); }
-    CTamrikView* GetView() const { return m_view; }
     const CSettings& GetSettings() const { return m_settings; }
-    const CResourceSet& GetResources() const { return *m_resources; }
     CListing& GetListing() { return m_listing; }
 
 private:
