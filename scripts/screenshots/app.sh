@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the real program for each resource set: the main window with a report, each
-# menu opened, the about box and the help text. Runs under the X server scripts/screenshot
+# menu opened, the about box, the help text and Qt's file dialog. Runs under the X server scripts/screenshot
 # starts; BUILD_DIR OUTDIR.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: app.sh BUILD_DIR OUTDIR}" && pwd)
@@ -20,6 +20,8 @@ fail() {
 }
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The file dialog opens in the current folder: a neutral one.
+cd "$work"
 
 wait_window() {
     timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
@@ -56,10 +58,10 @@ for lang in de en; do
     if [ $lang = en ]; then
         cp "$BUILD/bin/VlmLocal.rcc" "$program/"
         cp "$BUILD/bin/HelpEng.tx~" "$program/Help.txt"
-        title="Untitled - Velmora" about="About Velmora" file=alt+f
+        title="Untitled - Velmora" about="About Velmora" file=alt+f open=Open
     else
         cp "$BUILD/bin/HelpDeu.tx~" "$program/Help.txt"
-        title="Unbenannt - Velmora" about="Info über Velmora" file=alt+d
+        title="Unbenannt - Velmora" about="Info über Velmora" file=alt+d open="Öffnen"
     fi
     printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
         >"$system/Kestrane Software/Velmora.conf"
@@ -86,6 +88,12 @@ for lang in de en; do
 
     press "$frame" ctrl+h
     shot "$lang-help"
+
+    # Qt's own file dialog speaks the language of the set.
+    press "$frame" ctrl+o
+    dialog=$(wait_window "^$open\$") || fail "$lang: no file dialog titled '$open'"
+    shot "$lang-open"
+    press "$dialog" Escape
 
     press "$frame" ctrl+q
     timeout 60 tail --pid="$pid" -f /dev/null || fail "$lang: the program did not end"
