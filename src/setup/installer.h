@@ -32,11 +32,9 @@ public:
     // sourceFolder holds the shipped files (the folder of setup itself).
     CInstaller(std::filesystem::path sourceFolder, CMessageSink& sink);
 
-    // True when installed and the success message was shown.
+    // True when installed and the success message was shown. The directory is installed
+    // and recorded absolute and clean.
     bool Install(const std::string& language, const std::string& directory);
-
-    // The directory as installed: absolute and clean, set by Install.
-    const std::string& Directory() const { return m_directory; }
 
 private:
     void CheckSources(const std::vector<CopyEntry>& files) const;

@@ -16,13 +16,13 @@ const std::array<ControlDef, 12> kControls{{
     {-1, ControlKind::GroupBox, QRect(15, 60, 220, 60), 0, "directoryGroup"},
     {-1, ControlKind::Text, QRect(25, 75, 201, 8), 0, "directoryGerman"},
     {-1, ControlKind::Text, QRect(25, 85, 204, 8), 0, "directoryEnglish"},
-    {CSetupDlg::kDirectory, ControlKind::Edit, QRect(25, 100, 200, 12), kTabStop | kGroup},
+    {CSetupDlg::kDirectory, ControlKind::Edit, QRect(25, 100, 200, 12), kTabStop},
     {-1, ControlKind::GroupBox, QRect(15, 135, 110, 60), 0, "languageGroup"},
     {-1, ControlKind::Text, QRect(25, 150, 91, 8), 0, "languageGerman"},
     {-1, ControlKind::Text, QRect(25, 160, 81, 8), 0, "languageEnglish"},
-    {CSetupDlg::kLanguage, ControlKind::DropList, QRect(25, 175, 90, 65), kTabStop | kGroup},
-    {1, ControlKind::DefaultButton, QRect(120, 210, 50, 14), kTabStop | kGroup},
-    {2, ControlKind::PushButton, QRect(185, 210, 50, 14), kTabStop | kGroup},
+    {CSetupDlg::kLanguage, ControlKind::DropList, QRect(25, 175, 90, 65), kTabStop},
+    {1, ControlKind::DefaultButton, QRect(120, 210, 50, 14), kTabStop},
+    {2, ControlKind::PushButton, QRect(185, 210, 50, 14), kTabStop},
 }};
 
 // Setup runs before any language is chosen, so its one dialog speaks both.

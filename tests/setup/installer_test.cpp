@@ -69,7 +69,6 @@ TEST_F(InstallerTest, InstallsTheLanguagesFilesUnderTheirInstalledNamesAndRecord
         }
         EXPECT_EQ(Files(directory), expected);
         EXPECT_TRUE(QFileInfo(directory + "/Tamrik").isExecutable());
-        EXPECT_EQ(installer.Directory(), directory.toStdString());
         EXPECT_EQ(RecordedDirectory(), directory.toStdString());
         EXPECT_EQ(m_sink.m_shown, (Shown{{Success(directory), kStyleNone}}));
     }
