@@ -97,12 +97,18 @@ void CTamrikView::OnFilePrintSetup() {
     m_printJobs.Setup();
 }
 
-void CTamrikView::paintEvent(QPaintEvent* event) {
-    QPainter painter(viewport());
+void CTamrikView::OnDraw(QPainter& painter, const QRect& area) const {
     const int dx = horizontalScrollBar()->value();
     const int dy = verticalScrollBar()->value();
+    painter.save();
     painter.translate(-dx, -dy);
-    m_drawing.Draw(painter, event->rect().translated(dx, dy));
+    m_drawing.Draw(painter, area.translated(dx, dy));
+    painter.restore();
+}
+
+void CTamrikView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    OnDraw(painter, event->rect());
 }
 
 void CTamrikView::resizeEvent(QResizeEvent* event) {

@@ -26,6 +26,9 @@ public:
     void OnInitialUpdate();
     // The listing changed: measures it again and repaints; from the top when showTop.
     void OnUpdate(bool showTop);
+    // Paints area of the client area (viewport coordinates) at the current scroll position;
+    // the painter may be the viewport's or any other, such as a QImage's.
+    void OnDraw(QPainter& painter, const QRect& area) const;
 
     // List Colours (32772): the colour list, shown from the top-left.
     void OnListColours();

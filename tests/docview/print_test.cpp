@@ -37,7 +37,7 @@ protected:
         QImage image(view.viewport()->size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        view.GetDrawing().Draw(painter, image.rect());
+        view.OnDraw(painter, image.rect());
         return image;
     }
 
