@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# End to end, on the real program under its own X server: Ctrl+S on a new report asks for a
+# name in the file dialog, with the focus in its name field; the name typed and Enter save
+# exactly the bytes that tamrik-cli cross writes with -o for the same parents and language.
+# $1 is the build folder.
+set -euo pipefail
+BUILD=$(cd "$1" && pwd)
+if [ -z "${TAMRIK_E2E_SERVER:-}" ]; then
+    exec env TAMRIK_E2E_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" </dev/null
+fi
+
+WORK=$(mktemp -d)
+PROGRAM=""
+cleanup() {
+    [ -z "$PROGRAM" ] || kill "$PROGRAM" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "save: $*" >&2
+    exit 1
+}
+
+# An installation of its own (the program alone in its folder: the German set), whose
+# machine-wide entry names that folder; the per-user scope is empty, so the program starts
+# with the defaults (German output).
+program=$WORK/install
+mkdir -p "$WORK/xdg/Kestrane Software" "$WORK/config" "$program"
+cp "$BUILD/bin/Tamrik" "$program/"
+printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
+    >"$WORK/xdg/Kestrane Software/Velmora.conf"
+export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The id of the first visible window whose name matches $1, within a minute.
+window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+"$program/Tamrik" &
+PROGRAM=$!
+dialog=$(window '^Velmora$') || fail "the parent-entry dialog did not appear"
+xdotool windowfocus --sync "$dialog"
+# OK with both parents as preset: Golden Agouti.
+xdotool key --clearmodifiers Return
+main=$(window '^Unbenannt - Velmora$') || fail "the main window did not appear"
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+s
+save=$(window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
+xdotool windowfocus --sync "$save"
+# Typed straight away: the focus must be in the name field for the name to arrive there.
+xdotool type --delay 20 "$WORK/result"
+xdotool key --clearmodifiers Return
+for _ in $(seq 300); do
+    [ -s "$WORK/result.txt" ] && break
+    sleep 0.2
+done
+[ -s "$WORK/result.txt" ] || fail "no file was saved as $WORK/result.txt"
+
+window '^result\.txt - Velmora$' >/dev/null || fail "the window is not titled after the file"
+
+"$BUILD/bin/tamrik-cli" cross "Golden Agouti" "Golden Agouti" --lang de -o "$WORK/cli.txt"
+cmp "$WORK/result.txt" "$WORK/cli.txt" || fail "the saved report differs from tamrik-cli's"
+
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+q
+timeout 60 tail --pid="$PROGRAM" -f /dev/null || fail "the program did not end after Ctrl+Q"
+status=0
+wait "$PROGRAM" || status=$?
+PROGRAM=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "save: the saved report equals tamrik-cli's ($(wc -l <"$WORK/cli.txt") lines)"
