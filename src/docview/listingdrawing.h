@@ -40,8 +40,6 @@ public:
     // Width (widest line plus the margin) and height of the listing in the screen font on
     // device, measured anew; kept until the next call.
     QSize MeasureScreen(const QPaintDevice* device);
-    // The extent last measured, (5, 0) before the first measuring.
-    QSize GetTotal() const { return m_total; }
     // From the last measured extent and a client area of cw x ch pixels.
     ScrollSizes ComputeScrollSizes(const QPaintDevice* device, int cw, int ch) const;
 
@@ -58,16 +56,14 @@ public:
     }
     // The cell height of a line in the font the painter would draw with on device.
     int LineHeight(const QPaintDevice* device) const;
-    // The left margin of every line on device.
-    int LeftMargin(const QPaintDevice* device) const;
 
     const CListing& GetListing() const { return m_listing; }
     const CListingFont& GetScreenFont() const { return m_screenFont; }
     const CListingFont& GetPrintFont() const { return m_printFont; }
-    const QColor& GetTextColour() const { return m_textColour; }
-    const QColor& GetBackgroundColour() const { return m_backgroundColour; }
 
 private:
+    // The left margin of every line on device.
+    int LeftMargin(const QPaintDevice* device) const;
     // Where a line's pieces begin, with the x of each, kept for lines longer than one piece.
     struct PieceStarts {
         std::size_t lineSize = 0;

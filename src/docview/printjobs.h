@@ -24,12 +24,12 @@ public:
 
     QPrinter& GetPrinter() { return m_printer; }
 
-    // The job on any printer: the hooks around the page loop.
-    bool PrintOn(QPrinter& printer);
     // How many lines one page of printer holds.
     int LinesPerPage(QPrinter& printer) const;
 
 private:
+    // The job on any printer (the preview's too): the hooks around the page loop.
+    bool PrintOn(QPrinter& printer);
     // The print dialog; false when it was cancelled.
     bool OnPreparePrinting(bool withDialog);
     void OnBeginPrinting(const QPaintDevice* device) { m_drawing.SetPrinterDC(device); }

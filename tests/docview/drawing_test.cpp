@@ -83,7 +83,6 @@ TEST_F(Drawing, TotalIsTheWidestLinePlusTheMarginByAllLines) {
     const QSize total = drawing.MeasureScreen(&image);
     EXPECT_EQ(total.width(), Advance("the widest line of all") + 5);
     EXPECT_EQ(total.height(), 4 * LineHeight());
-    EXPECT_EQ(drawing.GetTotal(), total);
 }
 
 TEST_F(Drawing, PageIsOneLineLessThanFitsAndNeverLessThanOneLine) {
