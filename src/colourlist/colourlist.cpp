@@ -78,9 +78,13 @@ void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
     }
     for (const int colour : list) {
         const std::vector<Genotype>& patterns = m_colours.GetColour(colour).patterns;
+        const std::string& name = m_colours.GetColourName(colour);
         for (int pattern = 0; pattern <= m_colours.GetLastPatternIndex(colour); ++pattern) {
-            m_listing.AddLine(m_indent + m_loci.FormatGenotype(patterns[pattern], false) + "  " +
-                              m_colours.GetColourName(colour));
+            m_line.assign(m_indent);
+            m_loci.AppendGenotype(m_line, patterns[pattern], false);
+            m_line += "  ";
+            m_line += name;
+            m_listing.AddLine(m_line);
         }
     }
     m_listing.AddBlankLines(1);
@@ -98,7 +102,9 @@ void CColourList::WriteUnknownSection() {
         m_listing.AddLine(m_indent + String(IDS_NO_ENTRIES));
     }
     for (const Genotype& genotype : m_unknown) {
-        m_listing.AddLine(m_indent + m_loci.FormatGenotype(genotype, false));
+        m_line.assign(m_indent);
+        m_loci.AppendGenotype(m_line, genotype, false);
+        m_listing.AddLine(m_line);
     }
     m_listing.AddBlankLines(1);
 }

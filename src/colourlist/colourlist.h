@@ -47,4 +47,6 @@ private:
     const std::string m_indent = "    ";
     const std::string m_headingPrefix = "--- ";
     const std::string m_headingSuffix = ": ---";
+    // The entry line being built, reused, so that a line costs no allocation of its own.
+    std::string m_line;
 };

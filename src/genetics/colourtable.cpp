@@ -274,6 +274,10 @@ void CColourTable::SortByWeight() {
 }
 
 void CColourTable::BuildSummaries() {
+    std::array<int, kLocusCount> openAlleles{};
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        openAlleles[locus] = m_loci.GetLocus(locus).openAllele;
+    }
     for (const int index : m_order) {
         ColourDef& colour = m_colours[index];
         bool firstCombination = true;
@@ -285,7 +289,7 @@ void CColourTable::BuildSummaries() {
                 continue;
             }
             for (int locus = 0; locus < kLocusCount; ++locus) {
-                const int open = m_loci.GetLocus(locus).openAllele;
+                const int open = openAlleles[locus];
                 AllelePair& d = colour.summary[locus];
                 const AllelePair s = combination.genotype[locus];
                 bool firstUsed = false;

@@ -96,10 +96,19 @@ std::string CLocusTable::FormatGenotype(const Genotype& genotype, bool withSpott
 void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
                                  bool withSpotting) const {
     const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
+    // Sized once and copied in: the report and the colour list write a genotype a line.
+    std::size_t width = static_cast<std::size_t>(last);
     for (int locus = 0; locus <= last; ++locus) {
-        text += m_columns[locus][PairCode(genotype[locus])];
+        width += m_columns[locus][PairCode(genotype[locus])].size();
+    }
+    const std::size_t at = text.size();
+    text.resize(at + width);
+    char* out = text.data() + at;
+    for (int locus = 0; locus <= last; ++locus) {
+        const std::string& column = m_columns[locus][PairCode(genotype[locus])];
+        out = std::copy(column.begin(), column.end(), out);
         if (locus != last) {
-            text += ' ';
+            *out++ = ' ';
         }
     }
 }

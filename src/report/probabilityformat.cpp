@@ -1,6 +1,6 @@
 #include "report/probabilityformat.h"
 
-#include <charconv>
+#include <array>
 
 CProbabilityFormat::CProbabilityFormat(int denominator, int decimals)
     : m_denominator(denominator), m_decimals(static_cast<std::size_t>(decimals)), m_scale(1) {
@@ -18,17 +18,22 @@ std::string CProbabilityFormat::Format(int count) const {
 void CProbabilityFormat::Append(std::string& text, int count) const {
     // In units of the last decimal: floor(count * scale / denominator + 1/2).
     const long long units = (2LL * count * m_scale + m_denominator) / (2 * m_denominator);
-    char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, units / m_scale).ptr;
-    text.append(digits, static_cast<std::size_t>(end - digits));
-    if (m_decimals > 0) {
-        text += '.';
-        const std::size_t start = text.size();
-        text.append(m_decimals, '0');
-        long long fraction = units % m_scale;
-        for (std::size_t digit = m_decimals; digit > 0 && fraction > 0; --digit) {
-            text[start + digit - 1] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
+    // Written backwards from the last decimal, by tens (no second division by the scale),
+    // and appended once: the report writes a probability a line.
+    std::array<char, 48> digits{};
+    char* const end = digits.data() + digits.size();
+    char* begin = end;
+    long long rest = units;
+    for (std::size_t digit = 0; digit < m_decimals; ++digit) {
+        *--begin = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
+    if (m_decimals > 0) {
+        *--begin = '.';
+    }
+    do {
+        *--begin = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    text.append(begin, end);
 }

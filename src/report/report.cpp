@@ -41,7 +41,6 @@ constexpr int kCellPadding = 5; // a probability "0.25" and its space before the
 constexpr int kColumnGap = 2;
 constexpr int kRows = 4;
 constexpr int kLastColourLocus = kColourLocusCount - 1;
-constexpr std::size_t kLineReserve = 96; // a weight line and the longest colour name
 
 std::string WithCount(std::string_view title, int count) {
     std::string text(title);
@@ -181,26 +180,24 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-std::string CReport::WeightLine(std::string_view lead, int weight, const Genotype& genotype) const {
-    std::string line;
-    line.reserve(kLineReserve);
-    line += lead;
-    m_weightFormat.Append(line, weight);
-    line += "  ";
-    m_loci.AppendGenotype(line, genotype, false);
-    return line;
+void CReport::BuildWeightLine(std::string_view lead, int weight, const Genotype& genotype) {
+    m_line.assign(lead);
+    m_weightFormat.Append(m_line, weight);
+    m_line += "  ";
+    m_loci.AppendGenotype(m_line, genotype, false);
 }
 
 void CReport::WriteColourProbabilities() {
     const std::vector<int>& order = m_colours.GetOrder();
     WriteHeading(m_texts.coloursTitle, 2, static_cast<int>(order.size()));
     m_listing.AddLine(Spaces(12) + LocusRule('_', false));
+    const std::string indent = Indent();
     for (const int index : order) {
         const ColourDef& colour = m_colours.GetColour(index);
-        std::string line = WeightLine(Indent(), colour.weight, colour.summary);
-        line += "  ";
-        line += ColourName(colour);
-        m_listing.AddLine(std::move(line));
+        BuildWeightLine(indent, colour.weight, colour.summary);
+        m_line += "  ";
+        m_line += ColourName(colour);
+        m_listing.AddLine(m_line);
     }
 }
 
@@ -211,10 +208,10 @@ void CReport::WriteDistribution() {
         const ColourDef& colour = m_colours.GetColour(index);
         WriteColourCombinations(colour);
         m_listing.AddLine(closingRule);
-        std::string total = WeightLine("--> ", colour.weight, colour.summary);
-        total += "  ";
-        total += ColourName(colour);
-        m_listing.AddLine(std::move(total));
+        BuildWeightLine("--> ", colour.weight, colour.summary);
+        m_line += "  ";
+        m_line += ColourName(colour);
+        m_listing.AddLine(m_line);
         m_listing.AddBlankLines(2);
     }
 }
@@ -222,6 +219,7 @@ void CReport::WriteDistribution() {
 void CReport::WriteColourCombinations(const ColourDef& colour) {
     const std::string indent = Indent();
     for (const GeneCombination& combination : colour.combinations) {
-        m_listing.AddLine(WeightLine(indent, combination.weight, combination.genotype));
+        BuildWeightLine(indent, combination.weight, combination.genotype);
+        m_listing.AddLine(m_line);
     }
 }

@@ -36,8 +36,9 @@ private:
     void WriteDistribution();
     void WriteColourCombinations(const ColourDef& colour);
     const std::string& ColourName(const ColourDef& colour) const;
-    // lead, the probability of weight / 1024, two spaces and the genotype without spotting.
-    std::string WeightLine(std::string_view lead, int weight, const Genotype& genotype) const;
+    // Makes m_line lead, the probability of weight / 1024, two spaces and the genotype
+    // without spotting.
+    void BuildWeightLine(std::string_view lead, int weight, const Genotype& genotype);
 
     CListing& m_listing;
     const CLocusTable& m_loci;
@@ -48,4 +49,6 @@ private:
     const CProbabilityFormat m_locusFormat{4, 2};
     const CProbabilityFormat m_weightFormat{1024, 4};
     std::string m_rule;
+    // The line being built, reused, so that a line costs no allocation of its own.
+    std::string m_line;
 };

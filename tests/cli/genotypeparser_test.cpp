@@ -62,6 +62,7 @@ TEST(GenotypeParser, RejectsBadInputWithAMessageNamingIt) {
         {"   ", "empty genotype"},
         {"Aa CC EE Gg", "too few loci in genotype \"Aa CC EE Gg\": 4 tokens"},
         {"Aa CC EE Gg PP Spsp[+] Aa", "too many loci"},
+        {"Aa CC\nEE\r\vGg", "too few loci in genotype"}, // one line all the same
         {"Xa CC EE Gg PP", "unknown allele symbol in \"Xa\" at locus A"},
         {"Aa CC EE Gg P", "unknown allele symbol in \"P\" at locus P"},
         {"Aa c[x]C EE Gg PP", "unknown allele symbol in \"c[x]C\" at locus C"},
