@@ -1,5 +1,7 @@
 #include "colourlist/colourlist.h"
 
+#include <algorithm>
+
 namespace {
 // Room for every colour in each category, and for the unknown genotypes of the built-in
 // table, so that each list is allocated once.
@@ -18,7 +20,14 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     m_hypothetical.reserve(colourCount);
     m_unknown.reserve(kUnknownReserve);
 
+    m_stages[0] = m_colours.FirstStage();
     Enumerate(0, kLastLocus, false);
+
+    std::size_t longestName = 0;
+    for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
+        longestName = std::max(longestName, m_colours.GetColourName(colour).size());
+    }
+    m_line.resize(m_indent.size() + m_loci.GetGenotypeRoom() + 2 + longestName);
 
     m_listing.AddLine(String(IDS_COLOUR_LIST_TITLE));
     m_listing.AddBlankLines(1);
@@ -31,23 +40,27 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
 void CColourList::Enumerate(int locus, int lastLocus, bool secondAllele) {
     AllelePair& pair = m_current[locus];
     const int count = m_loci.GetLocus(locus).alleleCount;
-    for (int allele = 0; allele < count; ++allele) {
-        if (!secondAllele) {
+    if (!secondAllele) {
+        for (int allele = 0; allele < count; ++allele) {
             pair.first = allele;
             Enumerate(locus, lastLocus, true);
-        } else if (allele >= pair.first) {
-            pair.second = allele;
-            if (locus < lastLocus) {
-                Enumerate(locus + 1, lastLocus, false);
-            } else {
-                FileGenotype();
-            }
+        }
+        return;
+    }
+    // The second allele never comes before the first.
+    for (int allele = pair.first; allele < count; ++allele) {
+        pair.second = allele;
+        m_stages[locus + 1] = m_colours.NextStage(m_stages[locus], locus, pair);
+        if (locus < lastLocus) {
+            Enumerate(locus + 1, lastLocus, false);
+        } else {
+            FileGenotype();
         }
     }
 }
 
 void CColourList::FileGenotype() {
-    const int colour = m_colours.MatchColour(m_current);
+    const int colour = m_colours.FinishMatch(m_stages[kColourLocusCount], m_current).colour;
     if (colour == m_colours.GetUnknownColour()) {
         m_unknown.push_back(m_current);
         return;
@@ -80,11 +93,7 @@ void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
         const std::vector<Genotype>& patterns = m_colours.GetColour(colour).patterns;
         const std::string& name = m_colours.GetColourName(colour);
         for (int pattern = 0; pattern <= m_colours.GetLastPatternIndex(colour); ++pattern) {
-            m_line.assign(m_indent);
-            m_loci.AppendGenotype(m_line, patterns[pattern], false);
-            m_line += "  ";
-            m_line += name;
-            m_listing.AddLine(m_line);
+            m_listing.AddLine(EntryLine(patterns[pattern], name));
         }
     }
     m_listing.AddBlankLines(1);
@@ -102,11 +111,20 @@ void CColourList::WriteUnknownSection() {
         m_listing.AddLine(m_indent + String(IDS_NO_ENTRIES));
     }
     for (const Genotype& genotype : m_unknown) {
-        m_line.assign(m_indent);
-        m_loci.AppendGenotype(m_line, genotype, false);
-        m_listing.AddLine(m_line);
+        m_listing.AddLine(EntryLine(genotype, {}));
     }
     m_listing.AddBlankLines(1);
+}
+
+std::string_view CColourList::EntryLine(const Genotype& genotype, std::string_view name) {
+    char* out = std::copy(m_indent.begin(), m_indent.end(), m_line.data());
+    out = m_loci.WriteGenotype(out, genotype, false);
+    if (!name.empty()) {
+        *out++ = ' ';
+        *out++ = ' ';
+        out = std::copy(name.begin(), name.end(), out);
+    }
+    return {m_line.data(), static_cast<std::size_t>(out - m_line.data())};
 }
 
 std::string CColourList::String(int id) const {

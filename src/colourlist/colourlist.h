@@ -6,7 +6,9 @@
 #include "report/listing.h"
 #include "settings/stringsource.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // String numbers of the colour list's title, headings and empty-section text.
@@ -32,6 +34,9 @@ private:
     void WriteSectionHeading(int stringId);
     void WriteUnknownSection();
     std::string String(int id) const;
+    // The indent, the genotype without spotting and, unless it is empty, two spaces and name;
+    // valid until the next call.
+    std::string_view EntryLine(const Genotype& genotype, std::string_view name);
 
     CListing& m_listing;
     const CLocusTable& m_loci;
@@ -39,6 +44,8 @@ private:
     const CStringSource& m_strings;
 
     Genotype m_current{}; // the spotting pair is never set
+    // The patterns the current genotype can still meet with the loci before each fixed.
+    std::array<MatchStage, kColourLocusCount + 1> m_stages{};
     std::vector<bool> m_seen;
     std::vector<int> m_known;
     std::vector<int> m_extended;
@@ -47,6 +54,7 @@ private:
     const std::string m_indent = "    ";
     const std::string m_headingPrefix = "--- ";
     const std::string m_headingSuffix = ": ---";
-    // The entry line being built, reused, so that a line costs no allocation of its own.
+    // Room for the longest entry line, written in place: a line costs one copy into the
+    // listing and no allocation.
     std::string m_line;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
+
+// Words of 64 bits that hold one bit for every pattern of the rows (matching tables them).
+inline constexpr std::size_t kMatchWords = 1;
 
 // One row of the built-in source table: pattern text, German name, English name (UTF-8).
 struct ColourRow {

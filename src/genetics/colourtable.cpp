@@ -8,6 +8,8 @@
 namespace {
 constexpr std::size_t kMaxSymbol = 5;
 constexpr std::size_t kWordBits = 64;
+constexpr int kLocusC = 1;
+constexpr int kLocusP = 4;
 } // namespace
 
 CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
@@ -34,6 +36,7 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_colours.shrink_to_fit();
     m_unknownColour = GetColourCount() - 1;
     m_undefinedColour = m_unknownColour - 1;
+    m_pinkAllele = m_loci.FindAllele(kLocusP, "p");
     BuildMatchIndex();
 }
 
@@ -46,8 +49,7 @@ void CColourTable::BuildMatchIndex() {
             m_patternOwners.push_back({colour, index});
         }
     }
-    m_patternWords = (m_patternOwners.size() + kWordBits - 1) / kWordBits;
-    m_accepting.assign(kColourLocusCount * kPairCodes * m_patternWords, 0);
+    m_accepting = {};
     for (std::size_t bit = 0; bit < m_patternOwners.size(); ++bit) {
         const ColourMatch owner = m_patternOwners[bit];
         const Genotype& pattern = m_colours[owner.colour].patterns[owner.pattern];
@@ -64,17 +66,13 @@ void CColourTable::BuildMatchIndex() {
                     Genotype probe{};
                     probe[locus] = {first, second};
                     if (PatternMatches(atLocus, probe)) {
-                        m_accepting[AcceptingSlot(locus, probe[locus], bit / kWordBits)] |=
+                        m_accepting[locus][PairCode(probe[locus])].candidates[bit / kWordBits] |=
                             std::uint64_t{1} << (bit % kWordBits);
                     }
                 }
             }
         }
     }
-}
-
-std::size_t CColourTable::AcceptingSlot(int locus, AllelePair pair, std::size_t word) const {
-    return (static_cast<std::size_t>(locus) * kPairCodes + PairCode(pair)) * m_patternWords + word;
 }
 
 int CColourTable::FindColour(std::string_view name, Language language) const {
@@ -204,11 +202,20 @@ bool CColourTable::PatternMatches(const Genotype& pattern, const Genotype& genot
 }
 
 ColourMatch CColourTable::MatchGenotype(const Genotype& genotype) const {
-    for (std::size_t word = 0; word < m_patternWords; ++word) {
-        std::uint64_t candidates = ~std::uint64_t{0};
-        for (int locus = 0; locus < kColourLocusCount; ++locus) {
-            candidates &= m_accepting[AcceptingSlot(locus, genotype[locus], word)];
-        }
+    return FinishMatch(StageOf(genotype), genotype);
+}
+
+MatchStage CColourTable::StageOf(const Genotype& genotype) const {
+    MatchStage stage = FirstStage();
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        stage = NextStage(stage, locus, genotype[locus]);
+    }
+    return stage;
+}
+
+ColourMatch CColourTable::FinishMatch(const MatchStage& stage, const Genotype& genotype) const {
+    for (std::size_t word = 0; word < kMatchWords; ++word) {
+        const std::uint64_t candidates = stage.candidates[word];
         if (candidates == 0) {
             continue;
         }
@@ -230,9 +237,7 @@ bool CColourTable::IsDetermined(const Genotype& genotype) const {
             return false;
         }
     }
-    constexpr int kLocusC = 1;
-    constexpr int kLocusP = 4;
-    const int pink = m_loci.FindAllele(kLocusP, "p");
+    const int pink = m_pinkAllele;
     const AllelePair c = m_loci.NormalisePair(genotype[kLocusC], kLocusC);
     const bool pinkEyed = genotype[kLocusP].first == pink && genotype[kLocusP].second == pink;
     return !(pinkEyed && c.second == m_loci.GetLocus(kLocusC).openAllele);
@@ -249,7 +254,11 @@ void CColourTable::ClearResults() {
 }
 
 void CColourTable::AddCombination(const GeneCombination& combination) {
-    ColourDef& colour = m_colours[MatchColour(combination.genotype)];
+    AddCombination(combination, StageOf(combination.genotype));
+}
+
+void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage) {
+    ColourDef& colour = m_colours[FinishMatch(stage, combination.genotype).colour];
     colour.weight += combination.weight;
     // The lists keep their room from one cross to the next and grow geometrically beyond it.
     colour.combinations.push_back(combination);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "genetics/colourrows.h"
 #include "genetics/genotype.h"
 #include "genetics/locustable.h"
 #include "settings/settings.h"
@@ -29,6 +30,12 @@ struct ColourMatch {
     int pattern = 0;
 };
 
+// The patterns (one bit each, in table order) that a genotype being fixed locus by locus can
+// still meet: enumerations narrow it by one locus at each level instead of matching anew.
+struct MatchStage {
+    std::array<std::uint64_t, kMatchWords> candidates;
+};
+
 class CColourTable {
 public:
     CColourTable(const CLocusTable& loci, const CSettings& settings);
@@ -48,11 +55,30 @@ public:
 
     bool PatternMatches(const Genotype& pattern, const Genotype& genotype) const;
     ColourMatch MatchGenotype(const Genotype& genotype) const;
+    // Matching in stages: every pattern, narrowed by the pair at one colour locus after the
+    // other; once all five are fixed, the match of the genotype they make.
+    // Inline: an enumeration narrows a stage for every pair it fixes.
+    static MatchStage FirstStage() {
+        MatchStage stage{};
+        stage.candidates.fill(~std::uint64_t{0});
+        return stage;
+    }
+    MatchStage NextStage(const MatchStage& stage, int locus, AllelePair pair) const {
+        MatchStage next = stage;
+        const MatchStage& accepting = m_accepting[locus][PairCode(pair)];
+        for (std::size_t word = 0; word < kMatchWords; ++word) {
+            next.candidates[word] &= accepting.candidates[word];
+        }
+        return next;
+    }
+    ColourMatch FinishMatch(const MatchStage& stage, const Genotype& genotype) const;
     int MatchColour(const Genotype& genotype) const { return MatchGenotype(genotype).colour; }
     bool IsDetermined(const Genotype& genotype) const;
 
     void ClearResults();
     void AddCombination(const GeneCombination& combination);
+    // The same when the enumeration has matched the combination in stages.
+    void AddCombination(const GeneCombination& combination, const MatchStage& stage);
     void SortByWeight();
     void BuildSummaries();
     int GetCombinationCount() const { return m_combinationCount; }
@@ -60,7 +86,7 @@ public:
 
 private:
     void BuildMatchIndex();
-    std::size_t AcceptingSlot(int locus, AllelePair pair, std::size_t word) const;
+    MatchStage StageOf(const Genotype& genotype) const;
 
     const CLocusTable& m_loci;
     const CSettings& m_settings;
@@ -69,11 +95,11 @@ private:
     int m_combinationCount = 0;
     int m_unknownColour = 0;
     int m_undefinedColour = 0;
+    int m_pinkAllele = 0; // looked up once: every cross asks for it a combination
     std::vector<int> m_order;
 
     // Matching index: every pattern in table order, and per colour locus and written pair
-    // the bits (64 patterns a word) of the patterns whose condition at that locus it meets.
+    // the bits of the patterns whose condition at that locus it meets.
     std::vector<ColourMatch> m_patternOwners;
-    std::size_t m_patternWords = 0;
-    std::vector<std::uint64_t> m_accepting;
+    std::array<std::array<MatchStage, kPairCodes>, kColourLocusCount> m_accepting{};
 };

@@ -40,20 +40,23 @@ void SortEntries(std::array<PairCount, 4>& entries) {
     }
 }
 
-// Every combination of the colour loci from this locus on, A varying slowest.
+// Every combination of the colour loci from this locus on, A varying slowest, matched in
+// stages as the loci are fixed.
 void Enumerate(const PairDistribution& distribution, CColourTable& colours,
-               GeneCombination& combination, int locus, int weight) {
+               GeneCombination& combination, int locus, int weight, const MatchStage& stage) {
     for (const PairCount& entry : distribution[locus]) {
         if (entry.count == 0) {
             break;
         }
-        combination.genotype[locus] = {entry.first, entry.second};
+        const AllelePair pair{entry.first, entry.second};
+        combination.genotype[locus] = pair;
         const int product = weight * entry.count;
+        const MatchStage next = colours.NextStage(stage, locus, pair);
         if (locus == kColourLocusCount - 1) {
             combination.weight = product;
-            colours.AddCombination(combination);
+            colours.AddCombination(combination, next);
         } else {
-            Enumerate(distribution, colours, combination, locus + 1, product);
+            Enumerate(distribution, colours, combination, locus + 1, product, next);
         }
     }
 }
@@ -68,6 +71,6 @@ CCrossCalculation::CCrossCalculation(const ParentGenotypes& parents, const CLocu
 
     GeneCombination combination;
     combination.genotype[kSpottingLocus] = {1, 1};
-    Enumerate(distribution, colours, combination, 0, 1);
+    Enumerate(distribution, colours, combination, 0, 1, colours.FirstStage());
     colours.SortByWeight();
 }

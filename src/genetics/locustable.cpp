@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -35,16 +36,28 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
     def.symbols[named] = "-";
     def.alleleCount = named;
     def.openAllele = named;
+    m_widestColumns[locus] = 0;
     def.name = std::string(
         1, static_cast<char>(std::toupper(static_cast<unsigned char>(def.symbols[0][0]))));
     for (int first = 0; first <= def.openAllele; ++first) {
         for (int second = 0; second <= def.openAllele; ++second) {
-            std::string& column = m_columns[locus][PairCode({first, second})];
-            column = PairText({first, second}, locus);
-            if (column.size() < static_cast<std::size_t>(def.pairWidth)) {
-                column.resize(static_cast<std::size_t>(def.pairWidth), ' ');
+            Column& column = m_columns[locus][PairCode({first, second})];
+            column.text = PairText({first, second}, locus);
+            if (column.text.size() < static_cast<std::size_t>(def.pairWidth)) {
+                column.text.resize(static_cast<std::size_t>(def.pairWidth), ' ');
+            }
+            column.fits = column.text.size() < kColumnBlock;
+            m_widestColumns[locus] = std::max(m_widestColumns[locus], column.text.size());
+            column.block.fill(' ');
+            if (column.fits) {
+                std::copy(column.text.begin(), column.text.end(), column.block.begin());
             }
         }
+    }
+    // Each column with its blank, and the spare end of a whole block copied last.
+    m_genotypeRoom = kColumnBlock;
+    for (const std::size_t widest : m_widestColumns) {
+        m_genotypeRoom += widest + 1;
     }
 }
 
@@ -56,16 +69,6 @@ int CLocusTable::FindAllele(int locus, std::string_view symbol) const {
         }
     }
     return -1;
-}
-
-AllelePair CLocusTable::NormalisePair(AllelePair pair, int locus) const {
-    if (pair.second < pair.first) {
-        std::swap(pair.first, pair.second);
-    }
-    if (pair.second == m_loci[locus].openAllele && pair.first != 0) {
-        std::swap(pair.first, pair.second);
-    }
-    return pair;
 }
 
 AllelePair CLocusTable::HomozygousPair(AllelePair pair, int locus) const {
@@ -95,20 +98,25 @@ std::string CLocusTable::FormatGenotype(const Genotype& genotype, bool withSpott
 
 void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
                                  bool withSpotting) const {
-    const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
-    // Sized once and copied in: the report and the colour list write a genotype a line.
-    std::size_t width = static_cast<std::size_t>(last);
-    for (int locus = 0; locus <= last; ++locus) {
-        width += m_columns[locus][PairCode(genotype[locus])].size();
-    }
     const std::size_t at = text.size();
-    text.resize(at + width);
-    char* out = text.data() + at;
+    text.resize(at + m_genotypeRoom);
+    const char* const end = WriteGenotype(text.data() + at, genotype, withSpotting);
+    text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+char* CLocusTable::WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const {
+    const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
+    // The report and the colour list write a genotype a line: a column that fits is copied
+    // as a whole block with its blank, the spare end overwritten by the next column.
     for (int locus = 0; locus <= last; ++locus) {
-        const std::string& column = m_columns[locus][PairCode(genotype[locus])];
-        out = std::copy(column.begin(), column.end(), out);
-        if (locus != last) {
-            *out++ = ' ';
+        const Column& column = m_columns[locus][PairCode(genotype[locus])];
+        if (column.fits) {
+            std::memcpy(out, column.block.data(), kColumnBlock);
+        } else {
+            std::memcpy(out, column.text.data(), column.text.size());
+            out[column.text.size()] = ' ';
         }
+        out += column.text.size() + 1;
     }
+    return out - 1;
 }

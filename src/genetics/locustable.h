@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct LocusDef {
     std::string name;  // one upper-case letter
@@ -22,18 +23,41 @@ public:
     void DefineLocus(int locus, std::string_view definition);
     const LocusDef& GetLocus(int locus) const { return m_loci[locus]; }
     int FindAllele(int locus, std::string_view symbol) const;
-    AllelePair NormalisePair(AllelePair pair, int locus) const;
+    // Inline: matching a cross's combinations normalises every pair.
+    AllelePair NormalisePair(AllelePair pair, int locus) const {
+        if (pair.second < pair.first) {
+            std::swap(pair.first, pair.second);
+        }
+        if (pair.second == m_loci[locus].openAllele && pair.first != 0) {
+            std::swap(pair.first, pair.second);
+        }
+        return pair;
+    }
     AllelePair HomozygousPair(AllelePair pair, int locus) const;
 
     // The genotype in allele columns, each pair filled to its locus's width.
     std::string FormatGenotype(const Genotype& genotype, bool withSpotting) const;
     // The same, appended to text, for the lines of a listing built in one go.
     void AppendGenotype(std::string& text, const Genotype& genotype, bool withSpotting) const;
+    // The same written at out, which has GetGenotypeRoom() bytes of room; the end of the text.
+    char* WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const;
+    std::size_t GetGenotypeRoom() const { return m_genotypeRoom; }
     // The two symbols of a pair run together, as written in every listing.
     std::string PairText(AllelePair pair, int locus) const;
 
 private:
+    // A written pair filled to its column width, and the same followed by a blank in a block
+    // of fixed size, which copies without a call when it fits.
+    static constexpr std::size_t kColumnBlock = 16;
+    struct Column {
+        std::string text;
+        std::array<char, kColumnBlock> block{};
+        bool fits = false;
+    };
+
     std::array<LocusDef, kLocusCount> m_loci;
-    // Per locus and pair, its text filled to the column width, built with the locus.
-    std::array<std::array<std::string, kPairCodes>, kLocusCount> m_columns;
+    // Per locus and pair, built with the locus.
+    std::array<std::array<Column, kPairCodes>, kLocusCount> m_columns;
+    std::array<std::size_t, kLocusCount> m_widestColumns{};
+    std::size_t m_genotypeRoom = kColumnBlock;
 };

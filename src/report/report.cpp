@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 // The language-dependent texts of the report; a title's "%d" becomes its count.
 struct ReportTexts {
@@ -40,7 +41,33 @@ constexpr int kIndent = 4;
 constexpr int kCellPadding = 5; // a probability "0.25" and its space before the pair
 constexpr int kColumnGap = 2;
 constexpr int kRows = 4;
+constexpr std::size_t kLeadRoom = 4; // "    " or "--> " before a weight
 constexpr int kLastColourLocus = kColourLocusCount - 1;
+
+// The text of every weight out of 1024, made while compiling: the report writes one a line.
+struct WeightTexts {
+    static constexpr int kCount = 1025;
+    static constexpr std::size_t kWidth = 8; // "1.0000" and room to copy a whole block
+    std::array<std::array<char, kWidth>, kCount> texts{};
+    std::array<std::size_t, kCount> sizes{};
+};
+
+constexpr WeightTexts MakeWeightTexts() {
+    const CProbabilityFormat format(1024, 4);
+    WeightTexts table;
+    for (int weight = 0; weight < WeightTexts::kCount; ++weight) {
+        std::array<char, 32> text{};
+        const char* const end = format.Write(text.data(), weight);
+        const auto size = static_cast<std::size_t>(end - text.data());
+        for (std::size_t i = 0; i < size; ++i) {
+            table.texts[weight][i] = text[i];
+        }
+        table.sizes[weight] = size;
+    }
+    return table;
+}
+
+constexpr WeightTexts kWeightTexts = MakeWeightTexts();
 
 std::string WithCount(std::string_view title, int count) {
     std::string text(title);
@@ -65,6 +92,12 @@ CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable&
         ruleLength += kCellPadding + m_loci.GetLocus(locus).pairWidth;
     }
     m_rule = Repeat('/', ruleLength);
+    std::size_t longestName = 0;
+    for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
+        longestName = std::max(longestName, ColourName(m_colours.GetColour(colour)).size());
+    }
+    m_line.resize(kLeadRoom + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 +
+                  longestName);
     WriteHeader();
     WriteParents(parents[0], parents[1]);
     WriteLocusProbabilities();
@@ -180,11 +213,25 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-void CReport::BuildWeightLine(std::string_view lead, int weight, const Genotype& genotype) {
-    m_line.assign(lead);
-    m_weightFormat.Append(m_line, weight);
-    m_line += "  ";
-    m_loci.AppendGenotype(m_line, genotype, false);
+std::string_view CReport::WeightLine(std::string_view lead, int weight, const Genotype& genotype,
+                                     std::string_view name) {
+    char* out = m_line.data();
+    out = std::copy(lead.begin(), lead.end(), out);
+    if (weight >= 0 && weight < WeightTexts::kCount) {
+        std::memcpy(out, kWeightTexts.texts[weight].data(), WeightTexts::kWidth);
+        out += kWeightTexts.sizes[weight];
+    } else {
+        out = m_weightFormat.Write(out, weight);
+    }
+    *out++ = ' ';
+    *out++ = ' ';
+    out = m_loci.WriteGenotype(out, genotype, false);
+    if (!name.empty()) {
+        *out++ = ' ';
+        *out++ = ' ';
+        out = std::copy(name.begin(), name.end(), out);
+    }
+    return {m_line.data(), static_cast<std::size_t>(out - m_line.data())};
 }
 
 void CReport::WriteColourProbabilities() {
@@ -194,10 +241,7 @@ void CReport::WriteColourProbabilities() {
     const std::string indent = Indent();
     for (const int index : order) {
         const ColourDef& colour = m_colours.GetColour(index);
-        BuildWeightLine(indent, colour.weight, colour.summary);
-        m_line += "  ";
-        m_line += ColourName(colour);
-        m_listing.AddLine(m_line);
+        m_listing.AddLine(WeightLine(indent, colour.weight, colour.summary, ColourName(colour)));
     }
 }
 
@@ -208,10 +252,7 @@ void CReport::WriteDistribution() {
         const ColourDef& colour = m_colours.GetColour(index);
         WriteColourCombinations(colour);
         m_listing.AddLine(closingRule);
-        BuildWeightLine("--> ", colour.weight, colour.summary);
-        m_line += "  ";
-        m_line += ColourName(colour);
-        m_listing.AddLine(m_line);
+        m_listing.AddLine(WeightLine("--> ", colour.weight, colour.summary, ColourName(colour)));
         m_listing.AddBlankLines(2);
     }
 }
@@ -219,7 +260,6 @@ void CReport::WriteDistribution() {
 void CReport::WriteColourCombinations(const ColourDef& colour) {
     const std::string indent = Indent();
     for (const GeneCombination& combination : colour.combinations) {
-        BuildWeightLine(indent, combination.weight, combination.genotype);
-        m_listing.AddLine(m_line);
+        m_listing.AddLine(WeightLine(indent, combination.weight, combination.genotype, {}));
     }
 }

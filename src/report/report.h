@@ -36,9 +36,10 @@ private:
     void WriteDistribution();
     void WriteColourCombinations(const ColourDef& colour);
     const std::string& ColourName(const ColourDef& colour) const;
-    // Makes m_line lead, the probability of weight / 1024, two spaces and the genotype
-    // without spotting.
-    void BuildWeightLine(std::string_view lead, int weight, const Genotype& genotype);
+    // lead, the probability of weight / 1024, two spaces, the genotype without spotting and,
+    // unless it is empty, two spaces and name; valid until the next call.
+    std::string_view WeightLine(std::string_view lead, int weight, const Genotype& genotype,
+                                std::string_view name);
 
     CListing& m_listing;
     const CLocusTable& m_loci;
@@ -49,6 +50,7 @@ private:
     const CProbabilityFormat m_locusFormat{4, 2};
     const CProbabilityFormat m_weightFormat{1024, 4};
     std::string m_rule;
-    // The line being built, reused, so that a line costs no allocation of its own.
+    // Room for the longest weight line, written in place: a line costs one copy into the
+    // listing and no allocation.
     std::string m_line;
 };
