@@ -33,14 +33,14 @@ CListingDrawing::CListingDrawing(const CListing& listing, const QPalette& palett
 }
 
 QSize CListingDrawing::MeasureScreen(const QPaintDevice* device) {
-    const QFontMetricsF metrics(m_screenFont.GetFont(), device);
+    const CFontMeasure measure(m_screenFont.GetFont(), device);
     m_longLines.clear();
     double width = 0;
     const int count = m_listing.GetLineCount();
     for (int i = 0; i < count; ++i) {
         const std::string_view line = m_listing.GetLine(i);
         if (line.size() <= CFontMeasure::kPieceSize) {
-            width = std::max(width, CFontMeasure::Width(metrics, line));
+            width = std::max(width, measure.Advance(line));
             continue;
         }
         // Long lines keep where their pieces start, so that drawing a part of one starts
@@ -52,7 +52,7 @@ QSize CListingDrawing::MeasureScreen(const QPaintDevice* device) {
             const std::size_t end = CFontMeasure::PieceEnd(line, pos);
             starts.offsets.push_back(pos);
             starts.xs.push_back(x);
-            x += CFontMeasure::Width(metrics, line.substr(pos, end - pos));
+            x += measure.Advance(line.substr(pos, end - pos));
             pos = end;
         }
         width = std::max(width, x);

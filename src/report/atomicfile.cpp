@@ -1,6 +1,7 @@
 #include "report/atomicfile.h"
 
 #include "report/messagetext.h"
+#include "report/writefault.h"
 
 #include <array>
 #include <cerrno>
@@ -49,8 +50,13 @@ private:
 
 // Every byte, or the errno of the failure.
 int WriteAll(int fd, std::string_view bytes) {
+    std::size_t total = 0;
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        std::size_t size = bytes.size();
+        if (const int fault = CWriteFault::Limit(total, size)) {
+            return fault;
+        }
+        const ssize_t written = ::write(fd, bytes.data(), size);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -58,6 +64,7 @@ int WriteAll(int fd, std::string_view bytes) {
             return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        total += static_cast<std::size_t>(written);
     }
     return 0;
 }

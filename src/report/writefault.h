@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+// The seam through which a test makes saving fail as a full disk would: while one of these
+// lives, the writes of every save of the process fail with errorNumber once bytesBefore
+// bytes of that save's file are written (a short write first, as a real disk gives).
+class CWriteFault {
+public:
+    CWriteFault(int errorNumber, std::size_t bytesBefore);
+    ~CWriteFault();
+    CWriteFault(const CWriteFault&) = delete;
+    CWriteFault& operator=(const CWriteFault&) = delete;
+
+    // For the save: with written bytes of its file written, whether a write of size bytes
+    // may go on; size is cut to what may still be written, and the errno when nothing may.
+    static int Limit(std::size_t written, std::size_t& size);
+
+private:
+    int m_errorNumber;
+    std::size_t m_bytesBefore;
+};
