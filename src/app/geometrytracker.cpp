@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 constexpr int kMinimumWidth = 200;
 constexpr int kMinimumHeight = 150;
@@ -25,6 +27,10 @@ QRect CGeometryTracker::UsableRect(const QRect& stored, const QList<QRect>& avai
         return defaults;
     }
     for (const QRect& area : available) {
+        // A window larger than the screen cannot be seen whole.
+        if (stored.width() > area.width() || stored.height() > area.height()) {
+            continue;
+        }
         const QRect overlap = stored.intersected(area);
         if (overlap.width() >= titleBarHeight && overlap.height() >= titleBarHeight) {
             return stored;
@@ -34,8 +40,19 @@ QRect CGeometryTracker::UsableRect(const QRect& stored, const QList<QRect>& avai
 }
 
 void CGeometryTracker::Place() {
-    const QRect stored(m_settings.GetWindowLeft(), m_settings.GetWindowTop(),
-                       m_settings.GetWindowWidth(), m_settings.GetWindowHeight());
+    // Stored numbers far beyond any widget's size would put a QRect's arithmetic past the
+    // range of int: such a window is off every screen, and the empty rectangle says so.
+    const auto fits = [](int origin, int extent) {
+        const long long end = static_cast<long long>(origin) + extent;
+        return std::abs(static_cast<long long>(origin)) <= QWIDGETSIZE_MAX &&
+               std::abs(end) <= QWIDGETSIZE_MAX;
+    };
+    const int left = m_settings.GetWindowLeft();
+    const int top = m_settings.GetWindowTop();
+    const int width = m_settings.GetWindowWidth();
+    const int height = m_settings.GetWindowHeight();
+    const QRect stored =
+        fits(left, width) && fits(top, height) ? QRect(left, top, width, height) : QRect();
     QList<QRect> available;
     for (const QScreen* screen : QGuiApplication::screens()) {
         available.append(screen->availableGeometry());
@@ -47,7 +64,7 @@ void CGeometryTracker::Place() {
                          fresh.GetWindowHeight());
     const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QRect rect = UsableRect(stored, available, titleBar, defaults);
-    if (rect != stored) {
+    if (rect != stored || stored.isNull()) {
         m_settings.SetWindowRect(rect.left(), rect.top(), rect.left() + rect.width(),
                                  rect.top() + rect.height());
     }

@@ -22,7 +22,8 @@ public:
     void Place();
 
     // The stored rectangle, or the defaults when it overlaps none of the screens' available
-    // areas by a title bar's height in both directions, or is smaller than 200 x 150.
+    // areas by a title bar's height in both directions (a screen it is larger than does not
+    // count), or is smaller than 200 x 150.
     static QRect UsableRect(const QRect& stored, const QList<QRect>& available, int titleBarHeight,
                             const QRect& defaults);
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 namespace {
 TEST(UsableRect, KeepsARectangleThatIsReachableAndLargeEnough) {
     const QRect defaults(80, 40, 640, 720);
@@ -32,6 +35,10 @@ TEST(UsableRect, KeepsARectangleThatIsReachableAndLargeEnough) {
         {"too narrow", QRect(100, 50, 199, 480), oneScreen, false},
         {"too low", QRect(100, 50, 640, 149), oneScreen, false},
         {"empty", QRect(0, 0, 0, 0), oneScreen, false},
+        {"as large as the screen", QRect(0, 0, 800, 800), oneScreen, true},
+        {"wider than the screen", QRect(0, 50, 801, 480), oneScreen, false},
+        {"taller than the screen", QRect(100, 0, 640, 801), oneScreen, false},
+        {"wider than one screen, on the other", QRect(900, 50, 1000, 480), twoScreens, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CGeometryTracker::UsableRect(c.stored, c.screens, 20, defaults),
@@ -78,6 +85,26 @@ TEST_F(GeometryTrackerTest, AnUnreachableStoredRectangleIsReplacedByTheDefaults)
     const QRect defaults(80, 40, 640, 720); // a tenth and a twentieth of the 800 x 800 screen
     EXPECT_EQ(QRect(m_frame.pos(), m_frame.size()), defaults);
     EXPECT_EQ(Stored(), defaults);
+}
+
+// Numbers near the ends of int, as a damaged settings file holds them.
+TEST_F(GeometryTrackerTest, StoredNumbersFarBeyondTheScreenGiveTheDefaults) {
+    const QRect defaults(80, 40, 640, 720);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::array<int, 4> stored[] = {{100, 50, kMax, 400},
+                                         {100, kMin, 500, 400},
+                                         {kMax, kMax, kMax, kMax},
+                                         {kMin, 50, 500, kMax}};
+    for (const auto& [left, top, width, height] : stored) {
+        m_settings.m_windowLeft = left;
+        m_settings.m_windowTop = top;
+        m_settings.m_windowWidth = width;
+        m_settings.m_windowHeight = height;
+        PlaceAndShow();
+        EXPECT_EQ(QRect(m_frame.pos(), m_frame.size()), defaults) << left << " " << top;
+        EXPECT_EQ(Stored(), defaults);
+    }
 }
 
 TEST_F(GeometryTrackerTest, RecordsMovesAndSizesOnlyWhileTracking) {

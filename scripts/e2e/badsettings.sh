@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The real Tamrik under Xvfb with a per-user settings file of binary junk, and with one of
+# numbers far beyond any int: it starts, its dialog takes Enter, and the main window comes up
+# on the screen at a usable size and answers Ctrl+L and Ctrl+Q.
+set -euo pipefail
+BUILD=$(cd "${1:?usage: badsettings.sh BUILD_DIR}" && pwd)
+if [ -z "${TAMRIK_UNDER_XVFB:-}" ]; then
+    TAMRIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() {
+    echo "badsettings.sh: $*" >&2
+    exit 1
+}
+wait_window() {
+    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+press() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers "$@"
+}
+
+program="$work/Tamrik"
+mkdir -p "$program" "$work/xdg/Kestrane Software"
+cp "$BUILD/bin/Tamrik" "$program/"
+printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
+    >"$work/xdg/Kestrane Software/Velmora.conf"
+export XDG_CONFIG_DIRS="$work/xdg"
+
+for kind in junk huge; do
+    export XDG_CONFIG_HOME="$work/$kind"
+    user="$XDG_CONFIG_HOME/Kestrane Software/Velmora.conf"
+    mkdir -p "$(dirname "$user")"
+    if [ $kind = junk ]; then
+        # The same 4 KB of bytes every run.
+        perl -e 'srand(15); print map { chr(int(rand(256))) } 1 .. 4096' >"$user"
+    else
+        printf '%s\n' '[Version%202.2]' 'Language%20button%20index=4294967297' \
+            'Homozygous%20button%201=-99999999999999999999' 'Homozygous%20button%202=1e309' \
+            'Window%20Topleft%20X=99999999999999999999' 'Window%20Topleft%20Y=-2147483648' \
+            'Window%20Size%20X=2147483647' 'Window%20Size%20Y=-2147483649' >"$user"
+    fi
+    "$program/Tamrik" &
+    pid=$!
+    # A message about the damaged preferences may come first; Enter answers it.
+    dialog=$(wait_window '^Velmora$') || fail "$kind: no dialog"
+    press "$dialog" Return
+    frame=$(timeout 10 xdotool search --sync --onlyvisible --name '^Unbenannt - Velmora$' |
+        head -n 1 || true)
+    if [ -z "$frame" ]; then
+        dialog=$(wait_window '^Velmora$') || fail "$kind: no parent-entry dialog"
+        press "$dialog" Return
+        frame=$(wait_window '^Unbenannt - Velmora$') || fail "$kind: no main window"
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$frame")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] &&
+        [ $((Y + HEIGHT)) -le 1024 ] && [ "$WIDTH" -ge 200 ] && [ "$HEIGHT" -ge 150 ] ||
+        fail "$kind: main window at $X,$Y size ${WIDTH}x$HEIGHT is not usable on 1280x1024"
+    before="$work/$kind-before.png"
+    after="$work/$kind-after.png"
+    import -window "$frame" "$before"
+    press "$frame" ctrl+l
+    for _ in $(seq 100); do
+        import -window "$frame" "$after"
+        [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ] && break
+        sleep 0.2
+    done
+    [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ] ||
+        fail "$kind: Ctrl+L changed nothing in the window"
+    [ -n "${TAMRIK_KEEP_PICTURES:-}" ] && cp "$before" "$after" "$TAMRIK_KEEP_PICTURES/"
+    press "$frame" ctrl+q
+    timeout 60 tail --pid="$pid" -f /dev/null || fail "$kind: the program did not end"
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" = 0 ] || fail "$kind: Ctrl+Q ended the program with status $status"
+    echo "badsettings.sh: $kind settings: window at $X,$Y ${WIDTH}x$HEIGHT, colour list, exit 0"
+done
