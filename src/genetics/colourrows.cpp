@@ -63,7 +63,8 @@ constexpr std::array<ColourRow, 55> kRows = {{
     {"-- -- -- -- -- -- --", "undefinierte Farbe", "undefined colour"},
     {"-- -- -- -- -- -- --", "unbekannte Farbe", "unknown colour"},
 }};
-static_assert(kRows.size() <= 64 * kMatchWords, "the patterns outgrow the matching words");
+static_assert(kRows.size() <= kMatchWordBits * kMatchWords,
+              "the patterns outgrow the matching words");
 } // namespace
 
 std::span<const ColourRow> GetColourRows() {

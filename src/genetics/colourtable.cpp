@@ -7,7 +7,6 @@
 
 namespace {
 constexpr std::size_t kMaxSymbol = 5;
-constexpr std::size_t kWordBits = 64;
 constexpr int kLocusC = 1;
 constexpr int kLocusP = 4;
 } // namespace
@@ -66,8 +65,9 @@ void CColourTable::BuildMatchIndex() {
                     Genotype probe{};
                     probe[locus] = {first, second};
                     if (PatternMatches(atLocus, probe)) {
-                        m_accepting[locus][PairCode(probe[locus])].candidates[bit / kWordBits] |=
-                            std::uint64_t{1} << (bit % kWordBits);
+                        m_accepting[locus][PairCode(probe[locus])]
+                            .candidates[bit / kMatchWordBits] |= std::uint64_t{1}
+                                                                 << (bit % kMatchWordBits);
                     }
                 }
             }
@@ -213,21 +213,8 @@ MatchStage CColourTable::StageOf(const Genotype& genotype) const {
     return stage;
 }
 
-ColourMatch CColourTable::FinishMatch(const MatchStage& stage, const Genotype& genotype) const {
-    for (std::size_t word = 0; word < kMatchWords; ++word) {
-        const std::uint64_t candidates = stage.candidates[word];
-        if (candidates == 0) {
-            continue;
-        }
-        const ColourMatch match =
-            m_patternOwners[word * kWordBits +
-                            static_cast<std::size_t>(std::countr_zero(candidates))];
-        if (match.colour != m_undefinedColour) {
-            return match;
-        }
-        return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
-    }
-    return {-1, 0};
+ColourMatch CColourTable::UndefinedOrUnknown(const Genotype& genotype) const {
+    return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
 }
 
 bool CColourTable::IsDetermined(const Genotype& genotype) const {

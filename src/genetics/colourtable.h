@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,7 +72,20 @@ public:
         }
         return next;
     }
-    ColourMatch FinishMatch(const MatchStage& stage, const Genotype& genotype) const;
+    // Inline for the first matching pattern; a genotype that only the undefined colour's
+    // pattern takes is looked at further.
+    ColourMatch FinishMatch(const MatchStage& stage, const Genotype& genotype) const {
+        for (std::size_t word = 0; word < kMatchWords; ++word) {
+            const std::uint64_t candidates = stage.candidates[word];
+            if (candidates != 0) {
+                const ColourMatch match =
+                    m_patternOwners[word * kMatchWordBits +
+                                    static_cast<std::size_t>(std::countr_zero(candidates))];
+                return match.colour != m_undefinedColour ? match : UndefinedOrUnknown(genotype);
+            }
+        }
+        return {-1, 0};
+    }
     int MatchColour(const Genotype& genotype) const { return MatchGenotype(genotype).colour; }
     bool IsDetermined(const Genotype& genotype) const;
 
@@ -87,6 +101,7 @@ public:
 private:
     void BuildMatchIndex();
     MatchStage StageOf(const Genotype& genotype) const;
+    ColourMatch UndefinedOrUnknown(const Genotype& genotype) const;
 
     const CLocusTable& m_loci;
     const CSettings& m_settings;

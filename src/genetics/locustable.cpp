@@ -46,7 +46,8 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
             if (column.text.size() < static_cast<std::size_t>(def.pairWidth)) {
                 column.text.resize(static_cast<std::size_t>(def.pairWidth), ' ');
             }
-            column.fits = column.text.size() < kColumnBlock;
+            column.width = column.text.size();
+            column.fits = column.width < kColumnBlock;
             m_widestColumns[locus] = std::max(m_widestColumns[locus], column.text.size());
             column.block.fill(' ');
             if (column.fits) {
@@ -113,10 +114,10 @@ char* CLocusTable::WriteGenotype(char* out, const Genotype& genotype, bool withS
         if (column.fits) {
             std::memcpy(out, column.block.data(), kColumnBlock);
         } else {
-            std::memcpy(out, column.text.data(), column.text.size());
-            out[column.text.size()] = ' ';
+            std::memcpy(out, column.text.data(), column.width);
+            out[column.width] = ' ';
         }
-        out += column.text.size() + 1;
+        out += column.width + 1;
     }
     return out - 1;
 }

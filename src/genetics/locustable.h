@@ -50,9 +50,10 @@ private:
     // of fixed size, which copies without a call when it fits.
     static constexpr std::size_t kColumnBlock = 16;
     struct Column {
-        std::string text;
-        std::array<char, kColumnBlock> block{};
+        std::array<char, kColumnBlock> block{}; // first: what writing a genotype reads
+        std::size_t width = 0;
         bool fits = false;
+        std::string text;
     };
 
     std::array<LocusDef, kLocusCount> m_loci;
