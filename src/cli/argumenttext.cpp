@@ -1,6 +1,7 @@
 #include "cli/argumenttext.h"
 
 #include "report/messagetext.h"
+#include "report/utf8.h"
 
 #include <string_view>
 
@@ -15,7 +16,7 @@ QStringList CArgumentText::Decode(int argc, const char* const* argv) {
         QString argument;
         while (!bytes.empty()) {
             char32_t character = 0;
-            const std::size_t length = CMessageText::SequenceLength(bytes, character);
+            const std::size_t length = CUtf8::SequenceLength(bytes, character);
             if (length == 0) {
                 argument += QChar(kEscapeBase + static_cast<unsigned char>(bytes.front()));
                 bytes.remove_prefix(1);

@@ -1,5 +1,7 @@
 #include "report/messagetext.h"
 
+#include "report/utf8.h"
+
 namespace {
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
 
@@ -13,43 +15,6 @@ void AppendHex(std::string& out, unsigned int value, int digits, std::string_vie
 
 } // namespace
 
-std::size_t CMessageText::SequenceLength(std::string_view text, char32_t& character) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        character = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        minimum = 0x80;
-        character = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        minimum = 0x800;
-        character = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        minimum = 0x10000;
-        character = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        character = (character << 6) | (byte(i) & 0x3Fu);
-    }
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    return character < minimum || surrogate || character > 0x10FFFF ? 0 : length;
-}
-
 bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::string& out) {
     std::size_t characters = 0;
     while (!text.empty()) {
@@ -58,7 +23,7 @@ bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::
         }
         ++characters;
         char32_t character = 0;
-        const std::size_t length = SequenceLength(text, character);
+        const std::size_t length = CUtf8::SequenceLength(text, character);
         if (length == 0) {
             AppendHex(out, static_cast<unsigned char>(text[0]), 2, "\\x");
             text.remove_prefix(1);

@@ -17,9 +17,6 @@ public:
     // The text with control characters and bytes that are not UTF-8 escaped, so that it
     // stays one line; nothing is cut.
     static std::string OneLine(std::string_view text);
-    // The length of the UTF-8 sequence at the front of text, with its character, or 0 when
-    // it is not one: overlong forms, surrogates and values beyond U+10FFFF are not characters.
-    static std::size_t SequenceLength(std::string_view text, char32_t& character);
 
 private:
     // Appends at most limit characters of text; false when some were left out.

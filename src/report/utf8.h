@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Reading UTF-8 text one character at a time, strictly: saved listings, messages and
+// command-line arguments all meet bytes that are not UTF-8.
+class CUtf8 {
+public:
+    // The length of the UTF-8 sequence at the front of text, with its character, or 0 when
+    // it is not one: overlong forms, surrogates and values beyond U+10FFFF are not characters.
+    static std::size_t SequenceLength(std::string_view text, char32_t& character);
+};
