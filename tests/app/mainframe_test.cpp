@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -29,6 +30,10 @@ struct SetCase {
     const char* name;
     bool english;
 };
+
+void PrintTo(const SetCase& set, std::ostream* out) {
+    *out << set.name;
+}
 
 // A frame over one resource set that records every command it is given.
 class MainFrameTest : public ::testing::TestWithParam<SetCase> {
