@@ -20,18 +20,12 @@ CDeinstallation::CDeinstallation(CSettings& settings, const CStringSource& strin
       m_askYesNo(std::move(askYesNo)), m_deleteKey(std::move(deleteKey)) {
 }
 
-std::string CDeinstallation::LoadText(int id) const {
-    std::string text;
-    m_strings.LoadString(id, text);
-    return text;
-}
-
 bool CDeinstallation::Run() {
     if (m_settings.IsInstalled() == 0) {
         m_messages.Show(kNotInstalled, kStyleError);
         return false;
     }
-    if (!m_askYesNo(LoadText(IDS_DEINSTALL_QUESTION))) {
+    if (!m_askYesNo(m_strings.String(IDS_DEINSTALL_QUESTION))) {
         return false;
     }
     bool deleted = true;
@@ -50,7 +44,7 @@ bool CDeinstallation::Run() {
     // Whatever is left, the program writes nothing more at exit.
     m_settings.ClearInstalled();
     if (deleted) {
-        m_messages.Show(LoadText(IDS_DEINSTALL_DONE) + m_settings.GetApplicationDirectory(),
+        m_messages.Show(m_strings.String(IDS_DEINSTALL_DONE) + m_settings.GetApplicationDirectory(),
                         kStyleNone);
     }
     return true;

@@ -29,8 +29,6 @@ public:
     static long DeleteKey(RegistryRoot root) { return DeleteRegistryKey(root, kRegistryKeyPath); }
 
 private:
-    std::string LoadText(int id) const;
-
     CSettings& m_settings;
     const CStringSource& m_strings;
     CMessageSink& m_messages;

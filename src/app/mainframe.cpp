@@ -21,10 +21,7 @@
 namespace {
 // The prompt of a command: its string up to the "\n" before the short name.
 QString Prompt(const CResourceSet& resources, int command) {
-    std::string text;
-    if (!resources.LoadString(command, text)) {
-        return {};
-    }
+    const std::string text = resources.String(command);
     return QString::fromStdString(text.substr(0, text.find('\n')));
 }
 

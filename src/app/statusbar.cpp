@@ -8,20 +8,13 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace {
-QString LoadText(const CStringSource& strings, int id) {
-    std::string text;
-    return strings.LoadString(id, text) ? QString::fromStdString(text) : QString();
-}
-} // namespace
-
 CStatusBar::CStatusBar(const CStringSource& strings, const CLockIndicators& locks, QWidget* parent)
     : QStatusBar(parent), m_locks(locks),
-      m_idle(new QLabel(LoadText(strings, AFX_IDS_IDLEMESSAGE), this)) {
+      m_idle(new QLabel(QString::fromStdString(strings.String(AFX_IDS_IDLEMESSAGE)), this)) {
     addWidget(m_idle, 1);
     const std::array<int, 3> ids{ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        m_paneTexts[i] = LoadText(strings, ids[i]);
+        m_paneTexts[i] = QString::fromStdString(strings.String(ids[i]));
         auto* pane = new QLabel(this);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);

@@ -92,9 +92,8 @@ int CHelpCommand::Run(const QStringList& arguments) {
         },
         measure);
     // The path in quotes, so that the message stays one short line whatever the name holds.
-    std::string cantOpen;
-    strings.LoadString(IDS_CANT_OPEN_FILE, cantOpen);
-    cantOpen += " " + CMessageText::Quote(path);
+    const std::string cantOpen =
+        strings.String(IDS_CANT_OPEN_FILE) + " " + CMessageText::Quote(path);
     std::string message;
     const bool read = reader.ReadTextFile(path, cantOpen, kHelpTabWidth, columns, message);
     if (!written || std::fflush(stdout) != 0) {

@@ -29,7 +29,7 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     }
     m_line.resize(m_indent.size() + m_loci.GetGenotypeRoom() + 2 + longestName);
 
-    m_listing.AddLine(String(IDS_COLOUR_LIST_TITLE));
+    m_listing.AddLine(m_strings.String(IDS_COLOUR_LIST_TITLE));
     m_listing.AddBlankLines(1);
     WriteSection(IDS_KNOWN_COLOURS, m_known);
     WriteSection(IDS_EXTENDED_COLOURS, m_extended);
@@ -87,7 +87,7 @@ void CColourList::FileGenotype() {
 void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
     WriteSectionHeading(stringId);
     if (list.empty()) {
-        m_listing.AddLine(m_indent + String(IDS_NO_ENTRIES));
+        m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
     }
     for (const int colour : list) {
         const std::vector<Genotype>& patterns = m_colours.GetColour(colour).patterns;
@@ -101,14 +101,14 @@ void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
 
 void CColourList::WriteSectionHeading(int stringId) {
     m_listing.AddBlankLines(1);
-    m_listing.AddLine(m_headingPrefix + String(stringId) + m_headingSuffix);
+    m_listing.AddLine(m_headingPrefix + m_strings.String(stringId) + m_headingSuffix);
     m_listing.AddBlankLines(1);
 }
 
 void CColourList::WriteUnknownSection() {
     WriteSectionHeading(IDS_UNKNOWN_COLOURS);
     if (m_unknown.empty()) {
-        m_listing.AddLine(m_indent + String(IDS_NO_ENTRIES));
+        m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
     }
     for (const Genotype& genotype : m_unknown) {
         m_listing.AddLine(EntryLine(genotype, {}));
@@ -125,10 +125,4 @@ std::string_view CColourList::EntryLine(const Genotype& genotype, std::string_vi
         out = std::copy(name.begin(), name.end(), out);
     }
     return {m_line.data(), static_cast<std::size_t>(out - m_line.data())};
-}
-
-std::string CColourList::String(int id) const {
-    std::string text;
-    m_strings.LoadString(id, text);
-    return text;
 }

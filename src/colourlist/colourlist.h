@@ -33,7 +33,6 @@ private:
     void WriteSection(int stringId, const std::vector<int>& list);
     void WriteSectionHeading(int stringId);
     void WriteUnknownSection();
-    std::string String(int id) const;
     // The indent, the genotype without spotting and, unless it is empty, two spaces and name;
     // valid until the next call.
     std::string_view EntryLine(const Genotype& genotype, std::string_view name);

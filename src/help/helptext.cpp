@@ -41,9 +41,7 @@ std::string CHelpText::HelpFilePath(const CSettings& settings) {
 }
 
 std::string CHelpText::CantOpenText(const CStringSource& strings, const std::string& path) {
-    std::string text;
-    strings.LoadString(IDS_CANT_OPEN_FILE, text);
-    return text + "\n" + path;
+    return strings.String(IDS_CANT_OPEN_FILE) + "\n" + path;
 }
 
 std::string CHelpText::TooLargeText(const std::string& path) {
