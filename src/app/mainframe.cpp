@@ -11,7 +11,6 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,9 +42,6 @@ CMainFrame::CMainFrame(const CResourceSet& resources, CSettings& settings,
       m_tracker(new CGeometryTracker(*this, settings)) {
     setObjectName("CMainFrame");
     setStatusBar(m_statusBar);
-    if (const QString icon = resources.IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
-        setWindowIcon(QIcon(icon));
-    }
     BuildMenu();
     BindAccelerators();
     setAcceptDrops(true);

@@ -62,6 +62,7 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     m_resources = CResourceSet::Select(m_programFolder);
     m_qtTexts = InstallQtTexts(*m_resources);
     m_settings.InitLanguages(*m_resources, m_messages);
+    // Every window of the program, the first dialog included, shows the set's icon.
     if (const QString icon = m_resources->IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
         QApplication::setWindowIcon(QIcon(icon));
     }

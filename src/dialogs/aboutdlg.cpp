@@ -36,7 +36,6 @@ CAboutDlg::CAboutDlg(const CResourceSet& resources, QWidget* parent)
         auto* icon = qobject_cast<QLabel*>(m_template->Control("icon"));
         const QIcon image(path);
         icon->setPixmap(image.pixmap(icon->size().boundedTo(QSize(32, 32))));
-        setWindowIcon(image);
     }
     connect(m_template->Get<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);
     m_template->Control(1)->setFocus();
