@@ -24,6 +24,15 @@ public:
     std::vector<std::pair<std::string, int>> m_shown;
 };
 
+// The machine-wide entry as the installer leaves it, in the scope whose folder is given.
+inline void InstallInScope(const QString& scopeFolder, const QByteArray& directory) {
+    const QString path = scopeFolder + "/Kestrane Software/Velmora.conf";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Version%202.2]\nApplication%20Directory=" + directory + "\n");
+}
+
 // Both scopes of the store in fresh temporary folders, one pair per test, so that no test
 // sees what QSettings cached for another.
 class ScopeFixture : public ::testing::Test {
@@ -58,10 +67,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The machine-wide entry as the installer leaves it.
-    void Install(const QByteArray& directory) {
-        WriteFile(SystemFile(), "[Version%202.2]\nApplication%20Directory=" + directory + "\n");
-    }
+    void Install(const QByteArray& directory) { InstallInScope(SystemRoot(), directory); }
 
     // The values of the key as the file on disk holds them, past any cache of QSettings.
     static std::map<std::string, std::string> ReadValues(const QString& path) {

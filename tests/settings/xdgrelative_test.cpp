@@ -1,7 +1,7 @@
 // Relative folders in $XDG_CONFIG_HOME and $XDG_CONFIG_DIRS are ignored, as the XDG rules
 // say: the per-user scope falls back to $HOME/.config, the machine-wide scope to the first
 // absolute folder. The working folder holds scopes under the relative names as traps.
-#include "settings/messagesink.h"
+#include "scopefixture.h"
 #include "settings/settings.h"
 #include "settings/settingsstore.h"
 
@@ -13,24 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-class CSilentSink : public CMessageSink {
-public:
-    void Show(const std::string&, int) override {}
-};
-
-void Install(const QString& configFolder, const QByteArray& directory) {
-    const QString path = configFolder + "/Kestrane Software/Velmora.conf";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Version%202.2]\nApplication%20Directory=" + directory + "\n");
-}
-
 TEST(XdgRelativeFolders, AreIgnored) {
     const QDir root = QDir::current(); // the temporary root
-    Install(root.filePath("relative-system"), "/opt/Relative");
-    Install(root.filePath("system"), "/opt/Absolute");
-    CSilentSink sink;
+    InstallInScope(root.filePath("relative-system"), "/opt/Relative");
+    InstallInScope(root.filePath("system"), "/opt/Absolute");
+    CCapturingSink sink;
     CSettings settings(800, 600);
     {
         const CSettingsStore store(settings, sink);

@@ -1,6 +1,6 @@
 // Without QSettings::setPath the scopes follow the XDG folders of the environment: the
 // per-user scope $XDG_CONFIG_HOME, the machine-wide scope the first of $XDG_CONFIG_DIRS.
-#include "settings/messagesink.h"
+#include "scopefixture.h"
 #include "settings/settings.h"
 #include "settings/settingsstore.h"
 
@@ -12,31 +12,18 @@
 #include <gtest/gtest.h>
 
 namespace {
-class CSilentSink : public CMessageSink {
-public:
-    void Show(const std::string&, int) override {}
-};
-
 QString Folder(const char* variable, int index) {
     return QString::fromLocal8Bit(qgetenv(variable)).split(u':').at(index);
 }
 
-void Install(const QString& configFolder, const QByteArray& directory) {
-    const QString path = configFolder + "/Kestrane Software/Velmora.conf";
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Version%202.2]\nApplication%20Directory=" + directory + "\n");
-}
-
 TEST(XdgScopes, MachineWideIsTheFirstConfigDirAndPerUserTheConfigHome) {
-    Install(Folder("XDG_CONFIG_DIRS", 1), "/opt/Second");
-    CSilentSink sink;
+    InstallInScope(Folder("XDG_CONFIG_DIRS", 1), "/opt/Second");
+    CCapturingSink sink;
     CSettings uninstalled(800, 600);
     CSettingsStore::Load(uninstalled, sink);
     EXPECT_EQ(uninstalled.m_installed, 0); // the second folder is not consulted
 
-    Install(Folder("XDG_CONFIG_DIRS", 0), "/opt/First");
+    InstallInScope(Folder("XDG_CONFIG_DIRS", 0), "/opt/First");
     CSettings settings(800, 600);
     {
         const CSettingsStore store(settings, sink);
