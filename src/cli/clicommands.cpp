@@ -4,6 +4,7 @@
 #include "cli/commandarguments.h"
 #include "cli/crosscommand.h"
 #include "cli/helpcommand.h"
+#include "cli/infercommand.h"
 #include "cli/matchcommand.h"
 
 #include "cli/argumenttext.h"
@@ -19,6 +20,9 @@ const char* const kUsage =
     "  match GENOTYPE [--lang de|en]                   the colour of a genotype\n"
     "  colours [--lang de|en] [--ui de|en] [-o FILE]   the whole colour table\n"
     "  help [--width N] [FILE]                         the help text, word-wrapped\n"
+    "  infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE]\n"
+    "                                                  what the parents carry, from their\n"
+    "                                                  young's colours (\"Black=2\": two)\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
     "\"-\" is an open allele. A PARENT may also be a colour name of the table.\n"
@@ -49,6 +53,9 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "help") {
         return CHelpCommand().Run(arguments);
+    }
+    if (command == "infer") {
+        return CInferCommand().Run(arguments);
     }
     if (!parsed) {
         return CCommandArguments::Fail(CCommandArguments::ParseError(parser));

@@ -49,6 +49,9 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     if (m_withUiLanguage) {
         parser.addOption(ui);
     }
+    for (const QString& name : m_switchNames) {
+        parser.addOption(QCommandLineOption(name, name));
+    }
     QStringList masked;
     for (const QString& argument : arguments) {
         const bool operand =
@@ -72,7 +75,7 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
         error = "missing " + m_operandNames[m_operands.size()] + " (usage: " + m_usage + ")";
         return false;
     }
-    if (m_operands.size() > m_operandNames.size()) {
+    if (!m_withMoreOperands && m_operands.size() > m_operandNames.size()) {
         error = "unexpected argument " + CArgumentText::Quote(m_operands[m_operandNames.size()]) +
                 " (usage: " + m_usage + ")";
         return false;
@@ -80,6 +83,12 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     if (!ReadLanguage(parser, lang, m_language, error) ||
         (m_withUiLanguage && !ReadLanguage(parser, ui, m_uiLanguage, error))) {
         return false;
+    }
+    m_switchesOn.clear();
+    for (const QString& name : m_switchNames) {
+        if (parser.isSet(name)) {
+            m_switchesOn << name;
+        }
     }
     if (m_withOutputFile && parser.isSet(output)) {
         m_outputFile = Unmask(parser.value(output));

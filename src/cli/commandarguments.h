@@ -21,6 +21,10 @@ public:
 
     // Takes --ui de|en as well, the language of the resource strings.
     void AcceptUiLanguage() { m_withUiLanguage = true; }
+    // Takes any number of operands after the named ones.
+    void AcceptMoreOperands() { m_withMoreOperands = true; }
+    // Takes --NAME, an option without a value.
+    void AcceptSwitch(const QString& name) { m_switchNames << name; }
 
     // Parses; when the command ends here (bad arguments or --help) says why and gives the
     // exit status.
@@ -31,6 +35,7 @@ public:
     Language GetLanguage() const { return m_language; }
     Language GetUiLanguage() const { return m_uiLanguage; }
     const QString& GetOutputFile() const { return m_outputFile; }
+    bool IsSwitchOn(const QString& name) const { return m_switchesOn.contains(name); }
 
     // Writes text on standard output; 0, or after a message kExitFailed when it could not.
     static int Print(const QString& text);
@@ -49,6 +54,9 @@ private:
     QStringList m_operandNames;
     bool m_withOutputFile;
     bool m_withUiLanguage = false;
+    bool m_withMoreOperands = false;
+    QStringList m_switchNames;
+    QStringList m_switchesOn;
     bool m_helpWanted = false;
     QStringList m_operands;
     Language m_language = LanguageEnglish;

@@ -1,0 +1,155 @@
+#include "cli/infercommand.h"
+
+#include "cli/cliobjects.h"
+#include "cli/commandarguments.h"
+#include "cli/genotypeparser.h"
+#include "cli/listingoutput.h"
+#include "inference/genotypespace.h"
+#include "inference/inferenceanswer.h"
+#include "inference/inferencereport.h"
+#include "inference/inferencetable.h"
+#include "inference/offspringcolours.h"
+#include "inference/parentinference.h"
+#include "inference/younglist.h"
+#include "report/atomicfile.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+const char* const kUsage =
+    "tamrik-cli infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE]";
+
+struct ParentSet {
+    int colour = -1;            // when given as a colour name
+    std::vector<int> genotypes; // the fully specified genotypes it stands for
+};
+
+std::size_t CountWords(const std::string& text) {
+    std::istringstream words(text);
+    std::size_t count = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+    }
+    return count;
+}
+
+// A colour name of the table in either language stands for every fully specified genotype of
+// that colour, a genotype for every one that it allows. False with a message on bad input.
+bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, const QString& text,
+                ParentSet& entry, QString& error) {
+    const std::string utf8 = text.toStdString();
+    for (const Language language : {LanguageGerman, LanguageEnglish}) {
+        entry.colour = model.theColourTable.FindColour(utf8, language);
+        if (entry.colour >= 0) {
+            entry.genotypes = space.OfColour(entry.colour, model.theColourTable);
+            return true;
+        }
+    }
+    const QString which = "parent " + QString::number(parent + 1) + ": ";
+    const CGenotypeParser parser(model.theLocusTable);
+    const QString firstWord = text.section(' ', 0, 0, QString::SectionSkipEmpty);
+    if (!parser.ParseToken(firstWord.toStdString(), 0)) {
+        error = which + "unknown colour name \"" + text + "\" (nor a genotype A C E G P)";
+        return false;
+    }
+    if (CountWords(utf8) == kLocusCount) {
+        error = which + "white spotting is not inferred: give the loci A C E G P only in \"" +
+                text + "\"";
+        return false;
+    }
+    std::string message;
+    const std::optional<Genotype> genotype = parser.Parse(utf8, message);
+    if (!genotype) {
+        error = which + QString::fromStdString(message);
+        return false;
+    }
+    entry.genotypes = space.Allowing(*genotype);
+    return true;
+}
+
+// The table as printed, or saved as it is to the file named.
+int DeliverTable(const std::string& table, const QString& outputFile) {
+    if (outputFile.isEmpty()) {
+        const bool printed = std::fwrite(table.data(), 1, table.size(), stdout) == table.size() &&
+                             std::fflush(stdout) == 0;
+        return printed ? 0
+                       : CCommandArguments::Fail("cannot write to standard output",
+                                                 CCommandArguments::kExitFailed);
+    }
+    std::string error;
+    if (!CAtomicFile::Write(QFile::encodeName(outputFile).toStdString(), table, error)) {
+        return CCommandArguments::Fail(QString::fromStdString(error),
+                                       CCommandArguments::kExitFailed);
+    }
+    return 0;
+}
+} // namespace
+
+int CInferCommand::Run(const QStringList& arguments) {
+    CCommandArguments args(kUsage, {"PARENT1", "PARENT2"}, true);
+    args.AcceptMoreOperands();
+    args.AcceptSwitch("tsv");
+    if (const std::optional<int> status = args.Accept(arguments)) {
+        return *status;
+    }
+    const QStringList& operands = args.GetOperands();
+    CCliObjects objects(args.GetLanguage());
+    const CModel& model = objects.model;
+    const CGenotypeSpace space(model.theLocusTable);
+
+    std::array<ParentSet, 2> parents;
+    for (int parent = 0; parent < 2; ++parent) {
+        QString error;
+        if (!ReadParent(model, space, parent, operands[parent], parents[parent], error)) {
+            return CCommandArguments::Fail(error);
+        }
+    }
+    std::vector<std::string> tokens;
+    for (qsizetype i = 2; i < operands.size(); ++i) {
+        tokens.push_back(operands[i].toStdString());
+    }
+    const CGenotypeParser parser(model.theLocusTable);
+    std::string message;
+    const std::optional<std::vector<YoungColour>> young =
+        CYoungList::Parse(tokens, model.theColourTable, message, [&parser](std::string_view name) {
+            std::string ignored;
+            return parser.Parse(name, ignored).has_value();
+        });
+    if (!young) {
+        return CCommandArguments::Fail(QString::fromStdString(message));
+    }
+
+    for (int parent = 0; parent < 2; ++parent) {
+        if (parents[parent].genotypes.empty()) {
+            return CCommandArguments::Fail("parent " + QString::number(parent + 1) +
+                                               ": no fully specified genotype has the colour \"" +
+                                               operands[parent] + "\"",
+                                           CCommandArguments::kExitFailed);
+        }
+    }
+    const COffspringColours offspring(space, model.theColourTable);
+    const CParentInference inference(offspring, parents[0].genotypes, parents[1].genotypes, *young);
+    const CInferenceAnswer answer(space, inference.GetWeights());
+    if (!answer.IsPossible()) {
+        return CCommandArguments::Fail(
+            "no pair of genotypes that the parents stand for can give these young",
+            CCommandArguments::kExitFailed);
+    }
+
+    if (args.IsSwitchOn("tsv")) {
+        return DeliverTable(
+            CInferenceTable::Write(answer, space, model.theColourTable, args.GetLanguage()),
+            args.GetOutputFile());
+    }
+    std::array<InferenceParent, 2> entered;
+    for (int parent = 0; parent < 2; ++parent) {
+        entered[parent] = {operands[parent].toStdString(),
+                           static_cast<int>(parents[parent].genotypes.size())};
+    }
+    CInferenceReport(objects.listing, space, model.theColourTable, args.GetLanguage(), entered,
+                     *young, answer);
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+}

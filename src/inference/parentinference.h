@@ -1,0 +1,26 @@
+#pragma once
+
+#include "inference/inferenceweights.h"
+#include "inference/offspringcolours.h"
+#include "inference/younglist.h"
+
+#include <span>
+
+// What two parents carry, from the colours of their young. Each parent stands for a set of
+// fully specified genotypes, equally likely before the young are seen. The pairs are taken by
+// class tuple and grouped by the weights of the colours seen, so that each group's product of
+// powers is built once and only the pairs that can give every colour seen are visited.
+class CParentInference {
+public:
+    CParentInference(const COffspringColours& offspring, std::span<const int> parent1,
+                     std::span<const int> parent2, std::span<const YoungColour> young);
+
+    const InferenceWeights& GetWeights() const { return m_weights; }
+
+private:
+    const mpz_class& Power(std::size_t young, int weight);
+
+    std::span<const YoungColour> m_young;
+    std::vector<std::vector<mpz_class>> m_powers; // per young colour and weight, when built
+    InferenceWeights m_weights;
+};
