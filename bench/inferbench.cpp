@@ -1,0 +1,182 @@
+// What two fully open parents carry, from five young of five different colours: the fast way
+// beside the plain way of crossing every one of the 944,784 pairs of genotypes with the
+// calculator's cross, in the same run; then tamrik-cli infer as a whole process beside a
+// worst-case cross process, and the infer process's peak memory.
+#include "ratioreporter.h"
+
+#include "genetics/model.h"
+#include "inference/inferenceanswer.h"
+#include "inference/pairwiseinference.h"
+#include "inference/parentinference.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+const std::vector<std::string> kColours = {"Golden Agouti", "Black", "Argente Golden",
+                                           "Dark Eyed Honey (DEH)", "Pink Eyed White (PEW)"};
+const std::string kOpen = "-- -- -- -- --";
+
+struct OpenParents {
+    explicit OpenParents(int eachColour) {
+        Genotype open{};
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            const int any = model.theLocusTable.GetLocus(locus).openAllele;
+            open[locus] = {any, any};
+        }
+        genotypes = space.Allowing(open);
+        for (const std::string& name : kColours) {
+            young.push_back({model.theColourTable.FindColour(name, LanguageEnglish), eachColour});
+        }
+    }
+
+    CListing listing;
+    CSettings settings{800, 600};
+    CModel model{listing, settings};
+    CGenotypeSpace space{model.theLocusTable};
+    std::vector<int> genotypes;
+    std::vector<YoungColour> young;
+};
+
+InferenceWeights Fast(const OpenParents& open) {
+    const COffspringColours offspring(open.space, open.model.theColourTable);
+    return CParentInference(offspring, open.genotypes, open.genotypes, open.young).GetWeights();
+}
+
+void InferFast(benchmark::State& state) {
+    const OpenParents open(1);
+    for (auto _ : state) {
+        const InferenceWeights weights = Fast(open);
+        const CInferenceAnswer answer(open.space, weights);
+        benchmark::DoNotOptimize(answer.GetNext().data());
+    }
+}
+
+void InferSlow(benchmark::State& state) {
+    OpenParents open(1);
+    InferenceWeights weights;
+    for (auto _ : state) {
+        weights = CPairwiseInference(open.space, open.model.theColourTable, open.genotypes,
+                                     open.genotypes, open.young)
+                      .GetWeights();
+        const CInferenceAnswer answer(open.space, weights);
+        benchmark::DoNotOptimize(answer.GetNext().data());
+    }
+    if (!(weights == Fast(open))) {
+        state.SkipWithError("the fast way gives another answer");
+    }
+}
+
+// 2000 young of each colour: weights of some 60,000 bits.
+void InferFastTenThousandYoung(benchmark::State& state) {
+    const OpenParents open(2000);
+    for (auto _ : state) {
+        const InferenceWeights weights = Fast(open);
+        const CInferenceAnswer answer(open.space, weights);
+        benchmark::DoNotOptimize(answer.GetNext().data());
+    }
+}
+
+// Runs tamrik-cli with its output thrown away; the child's peak resident memory in KiB.
+long RunCli(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {TAMRIK_CLI};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, TAMRIK_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+std::vector<std::string> InferArguments() {
+    std::vector<std::string> arguments = {"infer", kOpen, kOpen};
+    arguments.insert(arguments.end(), kColours.begin(), kColours.end());
+    arguments.push_back("--tsv");
+    return arguments;
+}
+
+void ProcessInfer(benchmark::State& state) {
+    const std::vector<std::string> arguments = InferArguments();
+    for (auto _ : state) {
+        if (RunCli(arguments) < 0) {
+            state.SkipWithError("tamrik-cli infer failed");
+            break;
+        }
+    }
+}
+
+// Aa Cc[b] Ee Gg Pp Spsp[+] x a- c[h]- e[f]- g- p- sp[+]-: 1024 gene combinations.
+void ProcessWorstCaseCross(benchmark::State& state) {
+    const std::vector<std::string> arguments = {"cross", "Aa Cc[b] Ee Gg Pp Spsp[+]",
+                                                "a- c[h]- e[f]- g- p- sp[+]-"};
+    for (auto _ : state) {
+        if (RunCli(arguments) < 0) {
+            state.SkipWithError("tamrik-cli cross failed");
+            break;
+        }
+    }
+}
+
+BENCHMARK(InferFast)->Unit(benchmark::kMillisecond);
+BENCHMARK(InferSlow)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InferFastTenThousandYoung)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProcessInfer)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProcessWorstCaseCross)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double fast = reporter.GetMicroseconds("InferFast");
+    const double slow = reporter.GetMicroseconds("InferSlow");
+    const double many = reporter.GetMicroseconds("InferFastTenThousandYoung");
+    const double infer = reporter.GetMicroseconds("ProcessInfer");
+    const double cross = reporter.GetMicroseconds("ProcessWorstCaseCross");
+    if (fast <= 0 || slow < 0 || many < 0 || infer < 0 || cross <= 0) {
+        return 0; // a filter left some out: nothing to compare
+    }
+    const double peak = static_cast<double>(RunCli(InferArguments())) / 1024.0;
+    std::printf("\nopen x open, five colours, fast way:       %10.2f ms\n", fast / 1e3);
+    std::printf("the same, crossing every pair:              %10.2f ms\n", slow / 1e3);
+    std::printf("ratio slow / fast:                          %10.1f    (goal: at least 100)\n",
+                slow / fast);
+    std::printf("fast way with 10000 young:                  %10.2f ms\n", many / 1e3);
+    std::printf("tamrik-cli infer process:                   %10.2f ms\n", infer / 1e3);
+    std::printf("worst-case tamrik-cli cross process:        %10.2f ms\n", cross / 1e3);
+    std::printf("ratio infer / cross process:                %10.2f    (goal: at most 10)\n",
+                infer / cross);
+    std::printf("peak memory of the infer process:           %10.1f MB (goal: under 100)\n", peak);
+    return 0;
+}
