@@ -9,7 +9,8 @@
 // What two parents carry, from the colours of their young. Each parent stands for a set of
 // fully specified genotypes, equally likely before the young are seen. The pairs are taken by
 // class tuple and grouped by the weights of the colours seen, so that each group's product of
-// powers is built once and only the pairs that can give every colour seen are visited.
+// powers is built once and only the pairs that can give every colour seen are visited. The
+// young name each colour once, as CYoungList gives them.
 class CParentInference {
 public:
     CParentInference(const COffspringColours& offspring, std::span<const int> parent1,

@@ -56,6 +56,13 @@ TEST(InferCommand, TableAndListingOnStandardOutputOrSaved) {
     // Save's form; the German texts need no character beyond Latin-1.
     const QByteArray expected = QString::fromUtf8(listing.out).toLatin1().replace("\n", "\r\n");
     EXPECT_EQ(ReadFile(listingFile), expected);
+
+    // A folder below a regular file can never be made: the table is not saved.
+    const Outcome failed = Infer(question + QStringList{"--tsv", "-o", tsvFile + "/below.tsv"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err.count('\n'), 1) << failed.err.toStdString();
+    EXPECT_EQ(ReadFile(tsvFile), table.out);
 }
 
 TEST(InferCommand, NoPossiblePairOrNoGenotypeExitsOne) {
