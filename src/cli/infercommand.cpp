@@ -1,5 +1,6 @@
 #include "cli/infercommand.h"
 
+#include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/genotypeparser.h"
@@ -13,10 +14,7 @@
 #include "inference/younglist.h"
 #include "report/atomicfile.h"
 
-#include <QFile>
-
 #include <cstdio>
-#include <sstream>
 
 namespace {
 const char* const kUsage =
@@ -27,20 +25,11 @@ struct ParentSet {
     std::vector<int> genotypes; // the fully specified genotypes it stands for
 };
 
-std::size_t CountWords(const std::string& text) {
-    std::istringstream words(text);
-    std::size_t count = 0;
-    for (std::string word; words >> word;) {
-        ++count;
-    }
-    return count;
-}
-
 // A colour name of the table in either language stands for every fully specified genotype of
 // that colour, a genotype for every one that it allows. False with a message on bad input.
 bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, const QString& text,
                 ParentSet& entry, QString& error) {
-    const std::string utf8 = text.toStdString();
+    const std::string utf8 = CArgumentText::Bytes(text);
     for (const Language language : {LanguageGerman, LanguageEnglish}) {
         entry.colour = model.theColourTable.FindColour(utf8, language);
         if (entry.colour >= 0) {
@@ -50,14 +39,15 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
     }
     const QString which = "parent " + QString::number(parent + 1) + ": ";
     const CGenotypeParser parser(model.theLocusTable);
-    const QString firstWord = text.section(' ', 0, 0, QString::SectionSkipEmpty);
-    if (!parser.ParseToken(firstWord.toStdString(), 0)) {
-        error = which + "unknown colour name \"" + text + "\" (nor a genotype A C E G P)";
+    const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
+    if (tokens.empty() || !parser.ParseToken(tokens.front(), 0)) {
+        error = which + "unknown colour name " + CArgumentText::Quote(text) +
+                " (nor a genotype A C E G P)";
         return false;
     }
-    if (CountWords(utf8) == kLocusCount) {
-        error = which + "white spotting is not inferred: give the loci A C E G P only in \"" +
-                text + "\"";
+    if (tokens.size() == kLocusCount) {
+        error = which + "white spotting is not inferred: give the loci A C E G P only in " +
+                CArgumentText::Quote(text);
         return false;
     }
     std::string message;
@@ -80,7 +70,7 @@ int DeliverTable(const std::string& table, const QString& outputFile) {
                                                  CCommandArguments::kExitFailed);
     }
     std::string error;
-    if (!CAtomicFile::Write(QFile::encodeName(outputFile).toStdString(), table, error)) {
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }
@@ -109,7 +99,7 @@ int CInferCommand::Run(const QStringList& arguments) {
     }
     std::vector<std::string> tokens;
     for (qsizetype i = 2; i < operands.size(); ++i) {
-        tokens.push_back(operands[i].toStdString());
+        tokens.push_back(CArgumentText::Bytes(operands[i]));
     }
     const CGenotypeParser parser(model.theLocusTable);
     std::string message;
@@ -125,8 +115,8 @@ int CInferCommand::Run(const QStringList& arguments) {
     for (int parent = 0; parent < 2; ++parent) {
         if (parents[parent].genotypes.empty()) {
             return CCommandArguments::Fail("parent " + QString::number(parent + 1) +
-                                               ": no fully specified genotype has the colour \"" +
-                                               operands[parent] + "\"",
+                                               ": no fully specified genotype has the colour " +
+                                               CArgumentText::Quote(operands[parent]),
                                            CCommandArguments::kExitFailed);
         }
     }
@@ -146,7 +136,7 @@ int CInferCommand::Run(const QStringList& arguments) {
     }
     std::array<InferenceParent, 2> entered;
     for (int parent = 0; parent < 2; ++parent) {
-        entered[parent] = {operands[parent].toStdString(),
+        entered[parent] = {CArgumentText::Bytes(operands[parent]),
                            static_cast<int>(parents[parent].genotypes.size())};
     }
     CInferenceReport(objects.listing, space, model.theColourTable, args.GetLanguage(), entered,
