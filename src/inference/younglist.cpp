@@ -1,5 +1,7 @@
 #include "inference/younglist.h"
 
+#include "report/messagetext.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,7 @@ CYoungList::Parse(std::span<const std::string> tokens, const CColourTable& colou
     std::vector<YoungColour> young;
     int total = 0;
     for (const std::string& token : tokens) {
-        const std::string quoted = "\"" + token + "\"";
+        const std::string quoted = CMessageText::Quote(token);
         std::string_view name = token;
         int count = 1;
         // No colour name holds "=", so the last one starts the count.

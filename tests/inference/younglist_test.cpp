@@ -49,11 +49,19 @@ TEST_F(YoungListTest, RefusesBadTokensNamingThem) {
         {{"Black=5000", "Slate=4000", "Black=1001"}, "too many young at \"Black=1001\""},
         {{"Aa CC EE Gg PP"}, "young \"Aa CC EE Gg PP\" is a genotype"},
         {{"Aa CC EE Gg PP=2"}, "young \"Aa CC EE Gg PP=2\" is a genotype"},
+        // Bytes that are not UTF-8 and control characters are shown as escapes.
+        {{"Black\xC0"
+          "5000"},
+         "unknown colour name in young \"Black\\xC05000\""},
+        {{"Slate\n=2"}, "unknown colour name in young \"Slate\\n=2\""},
+        {{"Black=1\r"}, "bad count in young \"Black=1\\r\""},
+        {{"Black=2", std::string(100000, 'x')}, "unknown colour name in young \"xxxxx"},
     };
     for (const auto& [tokens, message] : cases) {
         EXPECT_FALSE(Parse(tokens)) << tokens.back();
         EXPECT_TRUE(error.starts_with(message)) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_LT(error.size(), 200U) << "a long token is cut";
     }
 }
 } // namespace
