@@ -40,14 +40,24 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
     const QString which = "parent " + QString::number(parent + 1) + ": ";
     const CGenotypeParser parser(model.theLocusTable);
     const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
+    // A sixth token stands where spotting is written; a spotting token in place of a colour
+    // locus's, or beside a colour name, is spotting all the same.
+    const auto isSpotting = [&parser, &tokens](std::size_t place) {
+        const bool colourLocus =
+            place < kColourLocusCount && parser.ParseToken(tokens[place], static_cast<int>(place));
+        return (place == kSpottingLocus && tokens.size() == kLocusCount) ||
+               (!colourLocus && parser.ParseToken(tokens[place], kSpottingLocus));
+    };
+    for (std::size_t place = 0; place < tokens.size(); ++place) {
+        if (isSpotting(place)) {
+            error = which + "white spotting is not inferred: give the loci A C E G P only in " +
+                    CArgumentText::Quote(text);
+            return false;
+        }
+    }
     if (tokens.empty() || !parser.ParseToken(tokens.front(), 0)) {
         error = which + "unknown colour name " + CArgumentText::Quote(text) +
                 " (nor a genotype A C E G P)";
-        return false;
-    }
-    if (tokens.size() == kLocusCount) {
-        error = which + "white spotting is not inferred: give the loci A C E G P only in " +
-                CArgumentText::Quote(text);
         return false;
     }
     std::string message;

@@ -110,8 +110,15 @@ TEST(InferCommand, BadInputExitsTwoNamingTheTokenAndWritesNoFile) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(file)) << what;
     }
-    const Outcome spotting = Infer({"Aa CC EE Gg PP Spsp[+]", "Black"});
-    EXPECT_TRUE(spotting.err.contains("spotting is not inferred")) << spotting.err.toStdString();
+    // Wherever a spotting token stands, even beside a colour name, the message says why.
+    for (const char* parent : {"Aa CC EE Gg PP Spsp[+]", "Aa CC EE Gg Spsp[+]", "Spsp[+]",
+                               "Black sp[+]sp[+]", "Aa CC EE Gg PP Spsp[+] x"}) {
+        const Outcome spotting = Infer({"Black", parent});
+        EXPECT_EQ(spotting.status, 2) << parent;
+        EXPECT_TRUE(spotting.err.contains("parent 2: white spotting is not inferred"))
+            << spotting.err.toStdString();
+        EXPECT_TRUE(spotting.err.contains(parent)) << spotting.err.toStdString();
+    }
     const Outcome genotype = Infer({"Black", "Black", "aa CC EE GG PP"});
     EXPECT_TRUE(genotype.err.contains("is a genotype")) << genotype.err.toStdString();
 }
