@@ -60,6 +60,12 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
                 " (nor a genotype A C E G P)";
         return false;
     }
+    if (tokens.size() != kColourLocusCount) {
+        error = which + (tokens.size() < kColourLocusCount ? "too few" : "too many") +
+                " loci in genotype " + CArgumentText::Quote(text) + ": " +
+                QString::number(tokens.size()) + " tokens, expected 5 (A C E G P)";
+        return false;
+    }
     std::string message;
     const std::optional<Genotype> genotype = parser.Parse(utf8, message);
     if (!genotype) {

@@ -119,6 +119,12 @@ TEST(InferCommand, BadInputExitsTwoNamingTheTokenAndWritesNoFile) {
             << spotting.err.toStdString();
         EXPECT_TRUE(spotting.err.contains(parent)) << spotting.err.toStdString();
     }
+    // A parent's genotype has the five colour loci only.
+    for (const char* parent : {"Aa CC EE Gg", "Aa CC EE Gg PP PP PP"}) {
+        const Outcome count = Infer({parent, "Black"});
+        EXPECT_TRUE(count.err.contains(" tokens, expected 5 (A C E G P)\n"))
+            << count.err.toStdString();
+    }
     const Outcome genotype = Infer({"Black", "Black", "aa CC EE GG PP"});
     EXPECT_TRUE(genotype.err.contains("is a genotype")) << genotype.err.toStdString();
 }
