@@ -55,7 +55,13 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
             return false;
         }
     }
-    if (tokens.empty() || !parser.ParseToken(tokens.front(), 0)) {
+    // Meant as a genotype when any of its first tokens is a pair of its locus: no colour name
+    // holds one.
+    bool genotypeMeant = false;
+    for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
+        genotypeMeant = genotypeMeant || parser.ParseToken(tokens[place], static_cast<int>(place));
+    }
+    if (!genotypeMeant) {
         error = which + "unknown colour name " + CArgumentText::Quote(text) +
                 " (nor a genotype A C E G P)";
         return false;

@@ -119,6 +119,10 @@ TEST(InferCommand, BadInputExitsTwoNamingTheTokenAndWritesNoFile) {
             << spotting.err.toStdString();
         EXPECT_TRUE(spotting.err.contains(parent)) << spotting.err.toStdString();
     }
+    // A genotype with a bad first token is still read as a genotype, not as a colour name.
+    const Outcome firstToken = Infer({"AX CC EE Gg PP", "Black"});
+    EXPECT_TRUE(firstToken.err.contains("unknown allele symbol in \"AX\" at locus A"))
+        << firstToken.err.toStdString();
     // A parent's genotype has the five colour loci only.
     for (const char* parent : {"Aa CC EE Gg", "Aa CC EE Gg PP PP PP"}) {
         const Outcome count = Infer({parent, "Black"});
