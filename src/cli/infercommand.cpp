@@ -40,13 +40,19 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
     const QString which = "parent " + QString::number(parent + 1) + ": ";
     const CGenotypeParser parser(model.theLocusTable);
     const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
-    // A sixth token stands where spotting is written; a spotting token in place of a colour
-    // locus's, or beside a colour name, is spotting all the same.
-    const auto isSpotting = [&parser, &tokens](std::size_t place) {
-        const bool colourLocus =
+    // Meant as a genotype when any of its first tokens is a pair of its locus: no colour name
+    // holds one.
+    bool genotypeMeant = false;
+    for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
+        genotypeMeant = genotypeMeant || parser.ParseToken(tokens[place], static_cast<int>(place));
+    }
+    // The sixth token of a genotype stands where spotting is written; a spotting token in place
+    // of a colour locus's pair, or beside a colour name, is spotting all the same.
+    const auto isSpotting = [&parser, &tokens, genotypeMeant](std::size_t place) {
+        const bool colourPair =
             place < kColourLocusCount && parser.ParseToken(tokens[place], static_cast<int>(place));
-        return (place == kSpottingLocus && tokens.size() == kLocusCount) ||
-               (!colourLocus && parser.ParseToken(tokens[place], kSpottingLocus));
+        return (genotypeMeant && place == kSpottingLocus && tokens.size() == kLocusCount) ||
+               (!colourPair && parser.ParseToken(tokens[place], kSpottingLocus));
     };
     for (std::size_t place = 0; place < tokens.size(); ++place) {
         if (isSpotting(place)) {
@@ -54,12 +60,6 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
                     CArgumentText::Quote(text);
             return false;
         }
-    }
-    // Meant as a genotype when any of its first tokens is a pair of its locus: no colour name
-    // holds one.
-    bool genotypeMeant = false;
-    for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
-        genotypeMeant = genotypeMeant || parser.ParseToken(tokens[place], static_cast<int>(place));
     }
     if (!genotypeMeant) {
         error = which + "unknown colour name " + CArgumentText::Quote(text) +

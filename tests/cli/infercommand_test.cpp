@@ -119,6 +119,9 @@ TEST(InferCommand, BadInputExitsTwoNamingTheTokenAndWritesNoFile) {
             << spotting.err.toStdString();
         EXPECT_TRUE(spotting.err.contains(parent)) << spotting.err.toStdString();
     }
+    // A colour name misspelt is not taken for a genotype, even one of six words.
+    const Outcome misspelt = Infer({"Sapphire [in between Lilac and Dove", "Black"});
+    EXPECT_TRUE(misspelt.err.contains("unknown colour name")) << misspelt.err.toStdString();
     // A genotype with a bad first token is still read as a genotype, not as a colour name.
     const Outcome firstToken = Infer({"AX CC EE Gg PP", "Black"});
     EXPECT_TRUE(firstToken.err.contains("unknown allele symbol in \"AX\" at locus A"))
