@@ -11,8 +11,7 @@ constexpr int kLastLocus = kColourLocusCount - 1;
 
 CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
                          const CStringSource& strings)
-    : m_listing(listing), m_loci(loci), m_colours(colours), m_strings(strings),
-      m_seen(static_cast<std::size_t>(colours.GetColourCount()), false) {
+    : m_listing(listing), m_loci(loci), m_colours(colours), m_strings(strings) {
     m_listing.Clear();
     const auto colourCount = static_cast<std::size_t>(m_colours.GetColourCount());
     m_known.reserve(colourCount);
@@ -20,14 +19,25 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     m_hypothetical.reserve(colourCount);
     m_unknown.reserve(kUnknownReserve);
 
+    for (int locus = 0; locus <= kLastLocus; ++locus) {
+        const int count = m_loci.GetLocus(locus).alleleCount;
+        for (int first = 0; first < count; ++first) {
+            for (int second = first; second < count; ++second) {
+                const AllelePair pair{first, second};
+                m_pairs[locus].push_back(
+                    {pair, m_colours.NextStage(m_colours.FirstStage(), locus, pair)});
+            }
+        }
+    }
+    m_filing = m_colours.FirstStage();
     m_stages[0] = m_colours.FirstStage();
-    Enumerate(0, kLastLocus, false);
+    Enumerate(0);
 
     std::size_t longestName = 0;
     for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
         longestName = std::max(longestName, m_colours.GetColourName(colour).size());
     }
-    m_line.resize(m_indent.size() + m_loci.GetGenotypeRoom() + 2 + longestName);
+    m_lineRoom = m_indent.size() + m_loci.GetGenotypeRoom() + 2 + longestName;
 
     m_listing.AddLine(m_strings.String(IDS_COLOUR_LIST_TITLE));
     m_listing.AddBlankLines(1);
@@ -37,38 +47,59 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     WriteUnknownSection();
 }
 
-void CColourList::Enumerate(int locus, int lastLocus, bool secondAllele) {
-    AllelePair& pair = m_current[locus];
-    const int count = m_loci.GetLocus(locus).alleleCount;
-    if (!secondAllele) {
-        for (int allele = 0; allele < count; ++allele) {
-            pair.first = allele;
-            Enumerate(locus, lastLocus, true);
+void CColourList::Enumerate(int locus) {
+    const MatchStage& stage = m_stages[locus];
+    MatchStage& next = m_stages[locus + 1];
+    for (const NamedPair& named : m_pairs[locus]) {
+        m_current[locus] = named.pair;
+        for (std::size_t word = 0; word < kMatchWords; ++word) {
+            next.candidates[word] = stage.candidates[word] & named.accepting.candidates[word];
         }
-        return;
-    }
-    // The second allele never comes before the first.
-    for (int allele = pair.first; allele < count; ++allele) {
-        pair.second = allele;
-        m_stages[locus + 1] = m_colours.NextStage(m_stages[locus], locus, pair);
-        if (locus < lastLocus) {
-            Enumerate(locus + 1, lastLocus, false);
+        if (locus + 1 < kLastLocus) {
+            Enumerate(locus + 1);
         } else {
-            FileGenotype();
+            EnumerateLastLocus();
         }
     }
 }
 
-void CColourList::FileGenotype() {
-    const int colour = m_colours.FinishMatch(m_stages[kColourLocusCount], m_current).colour;
-    if (colour == m_colours.GetUnknownColour()) {
-        m_unknown.push_back(m_current);
-        return;
+void CColourList::EnumerateLastLocus() {
+    const MatchStage& stage = m_stages[kLastLocus];
+    for (const NamedPair& named : m_pairs[kLastLocus]) {
+        MatchStage last{};
+        for (std::size_t word = 0; word < kMatchWords; ++word) {
+            last.candidates[word] = stage.candidates[word] & named.accepting.candidates[word];
+        }
+        if (!Files(last)) {
+            continue;
+        }
+        m_current[kLastLocus] = named.pair;
+        // Every allele is named, so a genotype that only the undefined colour takes is
+        // unknown.
+        const int colour = m_colours.FirstCandidate(last).colour;
+        if (colour == m_colours.GetUndefinedColour() || colour == m_colours.GetUnknownColour()) {
+            m_unknown.push_back(m_current);
+        } else {
+            FileColour(colour);
+        }
     }
-    if (m_seen[colour]) {
-        return;
+}
+
+bool CColourList::Files(const MatchStage& stage) const {
+    for (std::size_t word = 0; word < kMatchWords; ++word) {
+        const std::uint64_t candidates = stage.candidates[word];
+        if (candidates != 0) {
+            return (candidates & (~candidates + 1) & m_filing.candidates[word]) != 0;
+        }
     }
-    m_seen[colour] = true;
+    return false;
+}
+
+void CColourList::FileColour(int colour) {
+    const MatchStage& patterns = m_colours.PatternsOf(colour);
+    for (std::size_t word = 0; word < kMatchWords; ++word) {
+        m_filing.candidates[word] &= ~patterns.candidates[word];
+    }
     switch (m_colours.GetColourCategory(colour)) {
     case 1:
         m_known.push_back(colour);
@@ -93,7 +124,7 @@ void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
         const std::vector<Genotype>& patterns = m_colours.GetColour(colour).patterns;
         const std::string& name = m_colours.GetColourName(colour);
         for (int pattern = 0; pattern <= m_colours.GetLastPatternIndex(colour); ++pattern) {
-            m_listing.AddLine(EntryLine(patterns[pattern], name));
+            AddEntryLine(patterns[pattern], name);
         }
     }
     m_listing.AddBlankLines(1);
@@ -111,18 +142,19 @@ void CColourList::WriteUnknownSection() {
         m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
     }
     for (const Genotype& genotype : m_unknown) {
-        m_listing.AddLine(EntryLine(genotype, {}));
+        AddEntryLine(genotype, {});
     }
     m_listing.AddBlankLines(1);
 }
 
-std::string_view CColourList::EntryLine(const Genotype& genotype, std::string_view name) {
-    char* out = std::copy(m_indent.begin(), m_indent.end(), m_line.data());
+void CColourList::AddEntryLine(const Genotype& genotype, std::string_view name) {
+    char* out = m_listing.BeginLine(m_lineRoom);
+    out = std::copy(m_indent.begin(), m_indent.end(), out);
     out = m_loci.WriteGenotype(out, genotype, false);
     if (!name.empty()) {
         *out++ = ' ';
         *out++ = ' ';
         out = std::copy(name.begin(), name.end(), out);
     }
-    return {m_line.data(), static_cast<std::size_t>(out - m_line.data())};
+    m_listing.EndLine(out);
 }

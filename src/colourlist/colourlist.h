@@ -28,24 +28,35 @@ public:
                 const CStringSource& strings);
 
 private:
-    void Enumerate(int locus, int lastLocus, bool secondAllele);
-    void FileGenotype();
+    void Enumerate(int locus);
+    void EnumerateLastLocus();
+    // True when the first candidate of the stage, which is the match, files something.
+    bool Files(const MatchStage& stage) const;
+    void FileColour(int colour);
     void WriteSection(int stringId, const std::vector<int>& list);
     void WriteSectionHeading(int stringId);
     void WriteUnknownSection();
-    // The indent, the genotype without spotting and, unless it is empty, two spaces and name;
-    // valid until the next call.
-    std::string_view EntryLine(const Genotype& genotype, std::string_view name);
+    // Adds the indent, the genotype without spotting and, unless it is empty, two spaces and
+    // name.
+    void AddEntryLine(const Genotype& genotype, std::string_view name);
 
     CListing& m_listing;
     const CLocusTable& m_loci;
     const CColourTable& m_colours;
     const CStringSource& m_strings;
 
+    // A pair of named alleles, the second never before the first, and the patterns it meets.
+    struct NamedPair {
+        AllelePair pair;
+        MatchStage accepting;
+    };
+    std::array<std::vector<NamedPair>, kColourLocusCount> m_pairs;
     Genotype m_current{}; // the spotting pair is never set
     // The patterns the current genotype can still meet with the loci before each fixed.
     std::array<MatchStage, kColourLocusCount + 1> m_stages{};
-    std::vector<bool> m_seen;
+    // The patterns whose match still files something: those of the colours not seen yet and
+    // of the undefined colour, which makes a genotype unknown. Any other match is passed by.
+    MatchStage m_filing{};
     std::vector<int> m_known;
     std::vector<int> m_extended;
     std::vector<int> m_hypothetical;
@@ -53,7 +64,6 @@ private:
     const std::string m_indent = "    ";
     const std::string m_headingPrefix = "--- ";
     const std::string m_headingSuffix = ": ---";
-    // Room for the longest entry line, written in place: a line costs one copy into the
-    // listing and no allocation.
-    std::string m_line;
+    // Room for the longest entry line, which is written in place into the listing.
+    std::size_t m_lineRoom = 0;
 };

@@ -9,6 +9,28 @@ namespace {
 constexpr std::size_t kMaxSymbol = 5;
 constexpr int kLocusC = 1;
 constexpr int kLocusP = 4;
+
+// A summary pair beside one more pair: an allele both share stays, the other becomes open.
+AllelePair MergeSummaryPair(AllelePair d, AllelePair s, int open) {
+    bool firstUsed = false;
+    bool secondUsed = false;
+    if (d.first == s.first) {
+        firstUsed = true;
+    } else if (d.first == s.second) {
+        secondUsed = true;
+    } else {
+        d.first = open;
+    }
+    const bool kept = (!firstUsed && d.second == s.first) || (!secondUsed && d.second == s.second);
+    if (!kept) {
+        d.second = open;
+    }
+    return d;
+}
+
+constexpr AllelePair PairOfCode(std::size_t code) {
+    return {static_cast<int>(code / 4), static_cast<int>(code % 4)};
+}
 } // namespace
 
 CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
@@ -37,6 +59,8 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_undefinedColour = m_unknownColour - 1;
     m_pinkAllele = m_loci.FindAllele(kLocusP, "p");
     BuildMatchIndex();
+    BuildSummaryMerges();
+    m_summaryCodes.resize(m_colours.size());
 }
 
 // A pattern's condition at one locus does not depend on the other loci, so the conditions
@@ -49,8 +73,11 @@ void CColourTable::BuildMatchIndex() {
         }
     }
     m_accepting = {};
+    m_colourPatterns.assign(m_colours.size(), MatchStage{});
     for (std::size_t bit = 0; bit < m_patternOwners.size(); ++bit) {
         const ColourMatch owner = m_patternOwners[bit];
+        m_colourPatterns[owner.colour].candidates[bit / kMatchWordBits] |=
+            std::uint64_t{1} << (bit % kMatchWordBits);
         const Genotype& pattern = m_colours[owner.colour].patterns[owner.pattern];
         for (int locus = 0; locus < kColourLocusCount; ++locus) {
             const int open = m_loci.GetLocus(locus).openAllele;
@@ -70,6 +97,19 @@ void CColourTable::BuildMatchIndex() {
                                                                  << (bit % kMatchWordBits);
                     }
                 }
+            }
+        }
+    }
+}
+
+void CColourTable::BuildSummaryMerges() {
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        const int open = m_loci.GetLocus(locus).openAllele;
+        for (std::size_t summary = 0; summary < kPairCodes; ++summary) {
+            for (std::size_t pair = 0; pair < kPairCodes; ++pair) {
+                const AllelePair merged =
+                    MergeSummaryPair(PairOfCode(summary), PairOfCode(pair), open);
+                m_summaryMerges[locus][summary][pair] = static_cast<std::uint8_t>(PairCode(merged));
             }
         }
     }
@@ -245,8 +285,15 @@ void CColourTable::AddCombination(const GeneCombination& combination) {
 }
 
 void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage) {
-    ColourDef& colour = m_colours[FinishMatch(stage, combination.genotype).colour];
+    const int index = FinishMatch(stage, combination.genotype).colour;
+    ColourDef& colour = m_colours[index];
     colour.weight += combination.weight;
+    std::array<std::uint8_t, kLocusCount>& summary = m_summaryCodes[index];
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        const std::size_t code = PairCode(combination.genotype[locus]);
+        summary[locus] = colour.combinations.empty() ? static_cast<std::uint8_t>(code)
+                                                     : m_summaryMerges[locus][summary[locus]][code];
+    }
     // The lists keep their room from one cross to the next and grow geometrically beyond it.
     colour.combinations.push_back(combination);
 }
@@ -270,39 +317,11 @@ void CColourTable::SortByWeight() {
 }
 
 void CColourTable::BuildSummaries() {
-    std::array<int, kLocusCount> openAlleles{};
-    for (int locus = 0; locus < kLocusCount; ++locus) {
-        openAlleles[locus] = m_loci.GetLocus(locus).openAllele;
-    }
     for (const int index : m_order) {
         ColourDef& colour = m_colours[index];
-        bool firstCombination = true;
-        for (const GeneCombination& combination : colour.combinations) {
-            ++m_combinationCount;
-            if (firstCombination) {
-                colour.summary = combination.genotype;
-                firstCombination = false;
-                continue;
-            }
-            for (int locus = 0; locus < kLocusCount; ++locus) {
-                const int open = openAlleles[locus];
-                AllelePair& d = colour.summary[locus];
-                const AllelePair s = combination.genotype[locus];
-                bool firstUsed = false;
-                bool secondUsed = false;
-                if (d.first == s.first) {
-                    firstUsed = true;
-                } else if (d.first == s.second) {
-                    secondUsed = true;
-                } else {
-                    d.first = open;
-                }
-                const bool kept =
-                    (!firstUsed && d.second == s.first) || (!secondUsed && d.second == s.second);
-                if (!kept) {
-                    d.second = open;
-                }
-            }
+        m_combinationCount += static_cast<int>(colour.combinations.size());
+        for (int locus = 0; locus < kLocusCount; ++locus) {
+            colour.summary[locus] = PairOfCode(m_summaryCodes[index][locus]);
         }
     }
 }

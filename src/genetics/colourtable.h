@@ -75,17 +75,23 @@ public:
     // Inline for the first matching pattern; a genotype that only the undefined colour's
     // pattern takes is looked at further.
     ColourMatch FinishMatch(const MatchStage& stage, const Genotype& genotype) const {
+        const ColourMatch match = FirstCandidate(stage);
+        return match.colour != m_undefinedColour ? match : UndefinedOrUnknown(genotype);
+    }
+    // The pattern of the stage's first candidate, which wins whatever the loci not yet fixed
+    // hold if it accepts them all; colour -1 when no pattern is left.
+    ColourMatch FirstCandidate(const MatchStage& stage) const {
         for (std::size_t word = 0; word < kMatchWords; ++word) {
             const std::uint64_t candidates = stage.candidates[word];
             if (candidates != 0) {
-                const ColourMatch match =
-                    m_patternOwners[word * kMatchWordBits +
-                                    static_cast<std::size_t>(std::countr_zero(candidates))];
-                return match.colour != m_undefinedColour ? match : UndefinedOrUnknown(genotype);
+                return m_patternOwners[word * kMatchWordBits +
+                                       static_cast<std::size_t>(std::countr_zero(candidates))];
             }
         }
         return {-1, 0};
     }
+    // The bits of the colour's patterns.
+    const MatchStage& PatternsOf(int colour) const { return m_colourPatterns[colour]; }
     int MatchColour(const Genotype& genotype) const { return MatchGenotype(genotype).colour; }
     bool IsDetermined(const Genotype& genotype) const;
 
@@ -100,6 +106,7 @@ public:
 
 private:
     void BuildMatchIndex();
+    void BuildSummaryMerges();
     MatchStage StageOf(const Genotype& genotype) const;
     ColourMatch UndefinedOrUnknown(const Genotype& genotype) const;
 
@@ -116,5 +123,12 @@ private:
     // Matching index: every pattern in table order, and per colour locus and written pair
     // the bits of the patterns whose condition at that locus it meets.
     std::vector<ColourMatch> m_patternOwners;
+    std::vector<MatchStage> m_colourPatterns; // by colour
     std::array<std::array<MatchStage, kPairCodes>, kColourLocusCount> m_accepting{};
+    // Per locus, the code of what a colour's summary pair becomes beside the pair of one more
+    // of its combinations, by the codes of both: summarising costs a look-up a locus.
+    std::array<std::array<std::array<std::uint8_t, kPairCodes>, kPairCodes>, kLocusCount>
+        m_summaryMerges{};
+    // Per colour, the codes of its summary so far, merged as each combination is filed.
+    std::vector<std::array<std::uint8_t, kLocusCount>> m_summaryCodes;
 };

@@ -3,30 +3,63 @@
 #include "report/atomicfile.h"
 #include "report/windows1252.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
-// Room for the lines of a report, so that one is appended without reallocating.
-constexpr std::size_t kFirstBlock = 500 * 80;
+// Room for the lines of the longest report (about 43 KB), so that one is appended without
+// reallocating.
+constexpr std::size_t kFirstBlock = 64 * 1024;
 } // namespace
 
-CListing::CListing() {
-    m_text.reserve(kFirstBlock);
+CListing::CListing()
+    : m_text(std::make_unique_for_overwrite<char[]>(kFirstBlock)), m_capacity(kFirstBlock) {
+}
+
+std::unique_ptr<char[]> CListing::Reserve(std::size_t more) {
+    if (m_capacity - m_size >= more) {
+        return nullptr;
+    }
+    const std::size_t capacity = std::max(m_size + more, 2 * m_capacity);
+    auto text = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(m_text.get(), m_size, text.get());
+    std::swap(m_text, text);
+    m_capacity = capacity;
+    return text;
 }
 
 void CListing::Clear() {
     m_ends.clear();
+    m_size = 0;
     // A huge help text gives its memory back; a report fits the first block again.
-    if (m_text.capacity() > kFirstBlock) {
-        std::string().swap(m_text);
-        m_text.reserve(kFirstBlock);
+    if (m_capacity > kFirstBlock) {
+        m_text = std::make_unique_for_overwrite<char[]>(kFirstBlock);
+        m_capacity = kFirstBlock;
     }
-    m_text.clear();
 }
 
 void CListing::AddLine(std::string_view text) {
-    m_text += text.empty() ? std::string_view(" ") : text;
-    m_ends.push_back(m_text.size());
+    const std::string_view line = text.empty() ? std::string_view(" ") : text;
+    // The line may lie in the store itself: its old buffer lives until the line is copied.
+    const std::unique_ptr<char[]> old = Reserve(line.size());
+    std::copy(line.begin(), line.end(), m_text.get() + m_size);
+    m_size += line.size();
+    m_ends.push_back(m_size);
+}
+
+char* CListing::BeginLine(std::size_t room) {
+    Reserve(room);
+    return m_text.get() + m_size;
+}
+
+void CListing::EndLine(const char* end) {
+    const auto size = static_cast<std::size_t>(end - (m_text.get() + m_size));
+    if (size == 0) {
+        AddLine(" ");
+        return;
+    }
+    m_size += size;
+    m_ends.push_back(m_size);
 }
 
 void CListing::AddBlankLines(int count) {
@@ -38,7 +71,7 @@ void CListing::AddBlankLines(int count) {
 std::string_view CListing::GetLine(int index) const {
     const auto line = static_cast<std::size_t>(index);
     const std::size_t begin = line == 0 ? 0 : m_ends[line - 1];
-    return std::string_view(m_text).substr(begin, m_ends[line] - begin);
+    return Text().substr(begin, m_ends[line] - begin);
 }
 
 int CListing::WriteTo(std::ostream& out) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ public:
     void Clear();
     void AddLine(std::string_view text);
     void AddBlankLines(int count);
+    // A line written in place: room bytes at the returned start, of which the line takes
+    // those up to end. Nothing else may be added in between.
+    char* BeginLine(std::size_t room);
+    void EndLine(const char* end);
     int GetLineCount() const { return static_cast<int>(m_ends.size()); }
     // Valid until the next AddLine or Clear.
     std::string_view GetLine(int index) const;
@@ -32,7 +37,16 @@ public:
     bool Save(const std::filesystem::path& path, std::string& message, int& errorNumber) const;
 
 private:
-    std::string m_text;
+    // Room for at least more bytes after the text, growing geometrically; the buffer it
+    // replaced, if any.
+    std::unique_ptr<char[]> Reserve(std::size_t more);
+    std::string_view Text() const { return {m_text.get(), m_size}; }
+
+    // The text of every line, end to end; uninitialised beyond m_size, so that a line
+    // written in place costs no filling first.
+    std::unique_ptr<char[]> m_text;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
     // A deque grows without copying what it holds, so adding lines never needs twice the
     // memory of the offsets.
     std::deque<std::size_t> m_ends;

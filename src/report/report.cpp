@@ -96,8 +96,8 @@ CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable&
     for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
         longestName = std::max(longestName, ColourName(m_colours.GetColour(colour)).size());
     }
-    m_line.resize(kLeadRoom + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 +
-                  longestName);
+    m_lineRoom =
+        kLeadRoom + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 + longestName;
     WriteHeader();
     WriteParents(parents[0], parents[1]);
     WriteLocusProbabilities();
@@ -213,9 +213,9 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-std::string_view CReport::WeightLine(std::string_view lead, int weight, const Genotype& genotype,
-                                     std::string_view name) {
-    char* out = m_line.data();
+void CReport::AddWeightLine(std::string_view lead, int weight, const Genotype& genotype,
+                            std::string_view name) {
+    char* out = m_listing.BeginLine(m_lineRoom);
     out = std::copy(lead.begin(), lead.end(), out);
     if (weight >= 0 && weight < WeightTexts::kCount) {
         std::memcpy(out, kWeightTexts.texts[weight].data(), WeightTexts::kWidth);
@@ -231,7 +231,7 @@ std::string_view CReport::WeightLine(std::string_view lead, int weight, const Ge
         *out++ = ' ';
         out = std::copy(name.begin(), name.end(), out);
     }
-    return {m_line.data(), static_cast<std::size_t>(out - m_line.data())};
+    m_listing.EndLine(out);
 }
 
 void CReport::WriteColourProbabilities() {
@@ -241,7 +241,7 @@ void CReport::WriteColourProbabilities() {
     const std::string indent = Indent();
     for (const int index : order) {
         const ColourDef& colour = m_colours.GetColour(index);
-        m_listing.AddLine(WeightLine(indent, colour.weight, colour.summary, ColourName(colour)));
+        AddWeightLine(indent, colour.weight, colour.summary, ColourName(colour));
     }
 }
 
@@ -252,7 +252,7 @@ void CReport::WriteDistribution() {
         const ColourDef& colour = m_colours.GetColour(index);
         WriteColourCombinations(colour);
         m_listing.AddLine(closingRule);
-        m_listing.AddLine(WeightLine("--> ", colour.weight, colour.summary, ColourName(colour)));
+        AddWeightLine("--> ", colour.weight, colour.summary, ColourName(colour));
         m_listing.AddBlankLines(2);
     }
 }
@@ -260,6 +260,6 @@ void CReport::WriteDistribution() {
 void CReport::WriteColourCombinations(const ColourDef& colour) {
     const std::string indent = Indent();
     for (const GeneCombination& combination : colour.combinations) {
-        m_listing.AddLine(WeightLine(indent, combination.weight, combination.genotype, {}));
+        AddWeightLine(indent, combination.weight, combination.genotype, {});
     }
 }

@@ -36,10 +36,10 @@ private:
     void WriteDistribution();
     void WriteColourCombinations(const ColourDef& colour);
     const std::string& ColourName(const ColourDef& colour) const;
-    // lead, the probability of weight / 1024, two spaces, the genotype without spotting and,
-    // unless it is empty, two spaces and name; valid until the next call.
-    std::string_view WeightLine(std::string_view lead, int weight, const Genotype& genotype,
-                                std::string_view name);
+    // Adds lead, the probability of weight / 1024, two spaces, the genotype without spotting
+    // and, unless it is empty, two spaces and name.
+    void AddWeightLine(std::string_view lead, int weight, const Genotype& genotype,
+                       std::string_view name);
 
     CListing& m_listing;
     const CLocusTable& m_loci;
@@ -50,7 +50,6 @@ private:
     const CProbabilityFormat m_locusFormat{4, 2};
     const CProbabilityFormat m_weightFormat{1024, 4};
     std::string m_rule;
-    // Room for the longest weight line, written in place: a line costs one copy into the
-    // listing and no allocation.
-    std::string m_line;
+    // Room for the longest weight line, which is written in place into the listing.
+    std::size_t m_lineRoom = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -43,11 +44,18 @@ TEST(Listing, StoresBlankLinesAsOneSpace) {
 }
 
 TEST(Listing, KeepsEveryLineApartInItsBuffer) {
-    // Lines of many lengths, and lines copied from the store itself while it grows.
+    // Lines of many lengths, lines copied from the store itself while it grows, and lines
+    // written in place with more room than they take or none of it.
     CListing listing;
     std::vector<std::string> expected;
     for (int i = 0; i < 3000; ++i) {
-        if (i % 7 == 3) {
+        if (i % 11 == 5) {
+            const std::string text = i % 2 == 0 ? "" : "in place " + std::to_string(i);
+            char* const start = listing.BeginLine(200);
+            std::copy(text.begin(), text.end(), start);
+            listing.EndLine(start + text.size());
+            expected.push_back(text.empty() ? " " : text);
+        } else if (i % 7 == 3) {
             const std::string copy(listing.GetLine(i / 2));
             listing.AddLine(listing.GetLine(i / 2));
             expected.push_back(copy);
