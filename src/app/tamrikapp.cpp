@@ -10,8 +10,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 
@@ -36,6 +38,13 @@ std::unique_ptr<QTranslator> InstallQtTexts(const CResourceSet& resources) {
     }
     QCoreApplication::installTranslator(translator.get());
     return translator;
+}
+
+// Read as the PNG it is: guessing the format would load every image plug-in first.
+QIcon PngIcon(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // The first argument that is no option names the file to open; options starting with "-"
@@ -64,7 +73,7 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     m_settings.InitLanguages(*m_resources, m_messages);
     // Every window of the program, the first dialog included, shows the set's icon.
     if (const QString icon = m_resources->IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
-        QApplication::setWindowIcon(QIcon(icon));
+        QApplication::setWindowIcon(PngIcon(icon));
     }
     if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();

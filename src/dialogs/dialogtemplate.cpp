@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -100,8 +101,25 @@ struct TextRoom {
     QSize needed;
 };
 
-TextRoom RoomOf(const QWidget& widget) {
+// The room a control's text needs, which its size does not change; none for a label, whose
+// text wraps to its width.
+std::optional<QSize> FixedNeed(const QWidget& widget) {
     const QFontMetrics metrics(widget.font());
+    if (qobject_cast<const QPushButton*>(&widget) || qobject_cast<const QRadioButton*>(&widget)) {
+        return metrics.size(Qt::TextShowMnemonic,
+                            static_cast<const QAbstractButton&>(widget).text());
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
+        return metrics.size(0, box->title());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&widget);
+        label && !label->text().isEmpty()) {
+        return std::nullopt;
+    }
+    return QSize();
+}
+
+TextRoom RoomOf(const QWidget& widget, const std::optional<QSize>& need) {
     const QRect all(QPoint(), widget.size());
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         QStyleOptionButton option;
@@ -113,7 +131,7 @@ TextRoom RoomOf(const QWidget& widget) {
         }
         const QRect contents =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return {contents.size(), metrics.size(Qt::TextShowMnemonic, button->text())};
+        return {contents.size(), *need};
     }
     if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
         QStyleOptionButton option;
@@ -122,16 +140,16 @@ TextRoom RoomOf(const QWidget& widget) {
         option.text = radio->text();
         const QRect contents =
             radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        return {contents.size(), metrics.size(Qt::TextShowMnemonic, radio->text())};
+        return {contents.size(), *need};
     }
-    if (const auto* box = qobject_cast<const QGroupBox*>(&widget)) {
+    if (qobject_cast<const QGroupBox*>(&widget)) {
         // The title starts one character in and keeps one character from the right end.
-        const int inset = 2 * metrics.averageCharWidth();
-        return {QSize(all.width() - inset, all.height()), metrics.size(0, box->title())};
+        const int inset = 2 * QFontMetrics(widget.font()).averageCharWidth();
+        return {QSize(all.width() - inset, all.height()), *need};
     }
-    if (const auto* label = qobject_cast<const QLabel*>(&widget);
-        label && !label->text().isEmpty()) {
-        const QRect wrapped = metrics.boundingRect(all, Qt::TextWordWrap, label->text());
+    if (const auto* label = qobject_cast<const QLabel*>(&widget); label && !need) {
+        const QRect wrapped =
+            QFontMetrics(widget.font()).boundingRect(all, Qt::TextWordWrap, label->text());
         return {all.size(), wrapped.size()};
     }
     return {all.size(), QSize()};
@@ -175,6 +193,10 @@ CDialogTemplate::CDialogTemplate(QDialog& dialog, QSize units, std::span<const C
         m_controls[key] = widget;
         m_widgets.push_back(widget);
     }
+    // Texts are measured once: the places are tried again and again.
+    for (const QWidget* widget : m_widgets) {
+        m_needs.push_back(FixedNeed(*widget));
+    }
     // Frames lie under the controls they enclose.
     for (QWidget* widget : m_widgets) {
         if (qobject_cast<QGroupBox*>(widget)) {
@@ -196,8 +218,9 @@ CDialogTemplate::CDialogTemplate(QDialog& dialog, QSize units, std::span<const C
 bool CDialogTemplate::FitsAll(QDialog& dialog, bool compactButtons) {
     bool all = true;
     QStyle* compact = nullptr;
-    for (QWidget* widget : m_widgets) {
-        if (Fits(RoomOf(*widget))) {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        QWidget* widget = m_widgets[i];
+        if (Fits(RoomOf(*widget, m_needs[i]))) {
             continue;
         }
         if (compactButtons && qobject_cast<QPushButton*>(widget)) {
@@ -207,7 +230,8 @@ bool CDialogTemplate::FitsAll(QDialog& dialog, bool compactButtons) {
                 compact->setParent(&dialog);
             }
             widget->setStyle(compact);
-            all = all && Fits(RoomOf(*widget));
+            m_needs[i] = FixedNeed(*widget);
+            all = all && Fits(RoomOf(*widget, m_needs[i]));
         } else {
             all = false;
         }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,4 +71,6 @@ private:
     double m_scale = 1.0;
     std::map<std::string, QWidget*> m_controls; // owned by the dialog
     std::vector<QWidget*> m_widgets;            // in list order
+    // Per widget, the room its text needs, unless that depends on the widget's size.
+    std::vector<std::optional<QSize>> m_needs;
 };

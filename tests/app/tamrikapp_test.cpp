@@ -8,6 +8,8 @@
 #include "modaldriver.h"
 #include "settings/settingsstore.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
@@ -79,6 +81,14 @@ TEST_F(TamrikAppTest, FirstStartAfterInstallationOpensTheDialogThenTheWindowAndW
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->windowTitle(), "Unbenannt - Velmora");
+    // Every window shows the set's icon, read whole.
+    const QImage icon = QImage(CResourceSet::BuiltIn().IconPath(128));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(QApplication::windowIcon()
+                  .pixmap(icon.size())
+                  .toImage()
+                  .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     // The defaults of the 800 x 800 offscreen screen.
     EXPECT_EQ(FrameRect(), QRect(80, 40, 640, 720));
     EXPECT_GT(m_app->GetListing().GetLineCount(), 20);
