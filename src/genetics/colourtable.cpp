@@ -289,10 +289,15 @@ void CColourTable::AddCombination(const GeneCombination& combination, const Matc
     ColourDef& colour = m_colours[index];
     colour.weight += combination.weight;
     std::array<std::uint8_t, kLocusCount>& summary = m_summaryCodes[index];
-    for (int locus = 0; locus < kLocusCount; ++locus) {
-        const std::size_t code = PairCode(combination.genotype[locus]);
-        summary[locus] = colour.combinations.empty() ? static_cast<std::uint8_t>(code)
-                                                     : m_summaryMerges[locus][summary[locus]][code];
+    if (colour.combinations.empty()) {
+        for (int locus = 0; locus < kLocusCount; ++locus) {
+            summary[locus] = static_cast<std::uint8_t>(PairCode(combination.genotype[locus]));
+        }
+    } else {
+        for (int locus = 0; locus < kLocusCount; ++locus) {
+            summary[locus] =
+                m_summaryMerges[locus][summary[locus]][PairCode(combination.genotype[locus])];
+        }
     }
     // The lists keep their room from one cross to the next and grow geometrically beyond it.
     colour.combinations.push_back(combination);

@@ -11,6 +11,11 @@ constexpr std::array<std::string_view, kLocusCount> kDefinitions = {
 }
 
 CLocusTable::CLocusTable() {
+    for (auto& blocks : m_blocks) {
+        for (auto& block : blocks) {
+            block.fill(' ');
+        }
+    }
     for (int locus = 0; locus < kLocusCount; ++locus) {
         DefineLocus(locus, kDefinitions[locus]);
     }
@@ -53,6 +58,15 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
             if (column.fits) {
                 std::copy(column.text.begin(), column.text.end(), column.block.begin());
             }
+            m_blocks[locus][PairCode({first, second})] = column.block;
+            m_widths[locus][PairCode({first, second})] =
+                static_cast<std::uint8_t>(std::min(column.width, std::size_t{UINT8_MAX}));
+        }
+    }
+    m_allFit = true;
+    for (const auto& columns : m_columns) {
+        for (const Column& column : columns) {
+            m_allFit = m_allFit && (column.fits || column.text.empty());
         }
     }
     // Each column with its blank, and the spare end of a whole block copied last.
@@ -107,6 +121,14 @@ void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
 
 char* CLocusTable::WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const {
     const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
+    if (m_allFit) {
+        for (int locus = 0; locus <= last; ++locus) {
+            const std::size_t code = PairCode(genotype[locus]);
+            std::memcpy(out, m_blocks[locus][code].data(), kColumnBlock);
+            out += m_widths[locus][code] + 1;
+        }
+        return out - 1;
+    }
     // The report and the colour list write a genotype a line: a column that fits is copied
     // as a whole block with its blank, the spare end overwritten by the next column.
     for (int locus = 0; locus <= last; ++locus) {

@@ -3,6 +3,7 @@
 #include "genetics/genotype.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,11 @@ private:
     std::array<LocusDef, kLocusCount> m_loci;
     // Per locus and pair, built with the locus.
     std::array<std::array<Column, kPairCodes>, kLocusCount> m_columns;
+    // The same blocks and widths end to end, which writing a genotype reads, and whether
+    // every column fits its block.
+    std::array<std::array<std::array<char, kColumnBlock>, kPairCodes>, kLocusCount> m_blocks{};
+    std::array<std::array<std::uint8_t, kPairCodes>, kLocusCount> m_widths{};
+    bool m_allFit = true;
     std::array<std::size_t, kLocusCount> m_widestColumns{};
     std::size_t m_genotypeRoom = kColumnBlock;
 };
