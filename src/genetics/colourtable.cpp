@@ -60,6 +60,7 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_pinkAllele = m_loci.FindAllele(kLocusP, "p");
     BuildMatchIndex();
     BuildSummaryMerges();
+    BuildDeterminedTables();
     m_summaryCodes.resize(m_colours.size());
 }
 
@@ -113,6 +114,20 @@ void CColourTable::BuildSummaryMerges() {
             }
         }
     }
+}
+
+void CColourTable::BuildDeterminedTables() {
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        const int open = m_loci.GetLocus(locus).openAllele;
+        for (std::size_t code = 0; code < kPairCodes; ++code) {
+            const AllelePair pair = m_loci.NormalisePair(PairOfCode(code), locus);
+            m_openPairs[locus][code] = pair.first == open;
+            if (locus == kLocusC) {
+                m_openRecessiveC[code] = pair.second == open;
+            }
+        }
+    }
+    m_pinkEyedCode = PairCode({m_pinkAllele, m_pinkAllele});
 }
 
 int CColourTable::FindColour(std::string_view name, Language language) const {
@@ -259,15 +274,12 @@ ColourMatch CColourTable::UndefinedOrUnknown(const Genotype& genotype) const {
 
 bool CColourTable::IsDetermined(const Genotype& genotype) const {
     for (int locus = 0; locus < kColourLocusCount; ++locus) {
-        const AllelePair pair = m_loci.NormalisePair(genotype[locus], locus);
-        if (pair.first == m_loci.GetLocus(locus).openAllele) {
+        if (m_openPairs[locus][PairCode(genotype[locus])]) {
             return false;
         }
     }
-    const int pink = m_pinkAllele;
-    const AllelePair c = m_loci.NormalisePair(genotype[kLocusC], kLocusC);
-    const bool pinkEyed = genotype[kLocusP].first == pink && genotype[kLocusP].second == pink;
-    return !(pinkEyed && c.second == m_loci.GetLocus(kLocusC).openAllele);
+    return !(PairCode(genotype[kLocusP]) == m_pinkEyedCode &&
+             m_openRecessiveC[PairCode(genotype[kLocusC])]);
 }
 
 void CColourTable::ClearResults() {

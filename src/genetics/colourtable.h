@@ -107,6 +107,7 @@ public:
 private:
     void BuildMatchIndex();
     void BuildSummaryMerges();
+    void BuildDeterminedTables();
     MatchStage StageOf(const Genotype& genotype) const;
     ColourMatch UndefinedOrUnknown(const Genotype& genotype) const;
 
@@ -129,6 +130,11 @@ private:
     // of its combinations, by the codes of both: summarising costs a look-up a locus.
     std::array<std::array<std::array<std::uint8_t, kPairCodes>, kPairCodes>, kLocusCount>
         m_summaryMerges{};
+    // Per colour locus and pair code, whether the pair leaves the locus open; at C, whether
+    // its recessive side is open, which pink eyes leave undetermined.
+    std::array<std::array<bool, kPairCodes>, kColourLocusCount> m_openPairs{};
+    std::array<bool, kPairCodes> m_openRecessiveC{};
+    std::size_t m_pinkEyedCode = 0;
     // Per colour, the codes of its summary so far, merged as each combination is filed.
     std::vector<std::array<std::uint8_t, kLocusCount>> m_summaryCodes;
 };
