@@ -78,8 +78,8 @@ public:
         const ColourMatch match = FirstCandidate(stage);
         return match.colour != m_undefinedColour ? match : UndefinedOrUnknown(genotype);
     }
-    // The pattern of the stage's first candidate, which wins whatever the loci not yet fixed
-    // hold if it accepts them all; colour -1 when no pattern is left.
+    // The pattern of the stage's first candidate, which is the match once every colour locus
+    // is fixed; colour -1 when no pattern is left.
     ColourMatch FirstCandidate(const MatchStage& stage) const {
         for (std::size_t word = 0; word < kMatchWords; ++word) {
             const std::uint64_t candidates = stage.candidates[word];
