@@ -10,24 +10,6 @@ constexpr std::size_t kMaxSymbol = 5;
 constexpr int kLocusC = 1;
 constexpr int kLocusP = 4;
 
-// A summary pair beside one more pair: an allele both share stays, the other becomes open.
-AllelePair MergeSummaryPair(AllelePair d, AllelePair s, int open) {
-    bool firstUsed = false;
-    bool secondUsed = false;
-    if (d.first == s.first) {
-        firstUsed = true;
-    } else if (d.first == s.second) {
-        secondUsed = true;
-    } else {
-        d.first = open;
-    }
-    const bool kept = (!firstUsed && d.second == s.first) || (!secondUsed && d.second == s.second);
-    if (!kept) {
-        d.second = open;
-    }
-    return d;
-}
-
 constexpr AllelePair PairOfCode(std::size_t code) {
     return {static_cast<int>(code / 4), static_cast<int>(code % 4)};
 }
@@ -59,9 +41,8 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_undefinedColour = m_unknownColour - 1;
     m_pinkAllele = m_loci.FindAllele(kLocusP, "p");
     BuildMatchIndex();
-    BuildSummaryMerges();
     BuildDeterminedTables();
-    m_summaryCodes.resize(m_colours.size());
+    m_shared.assign(m_colours.size(), ~SharedAlleles{0});
 }
 
 // A pattern's condition at one locus does not depend on the other loci, so the conditions
@@ -98,19 +79,6 @@ void CColourTable::BuildMatchIndex() {
                                                                  << (bit % kMatchWordBits);
                     }
                 }
-            }
-        }
-    }
-}
-
-void CColourTable::BuildSummaryMerges() {
-    for (int locus = 0; locus < kLocusCount; ++locus) {
-        const int open = m_loci.GetLocus(locus).openAllele;
-        for (std::size_t summary = 0; summary < kPairCodes; ++summary) {
-            for (std::size_t pair = 0; pair < kPairCodes; ++pair) {
-                const AllelePair merged =
-                    MergeSummaryPair(PairOfCode(summary), PairOfCode(pair), open);
-                m_summaryMerges[locus][summary][pair] = static_cast<std::uint8_t>(PairCode(merged));
             }
         }
     }
@@ -287,30 +255,18 @@ void CColourTable::ClearResults() {
         for (const int colour : m_order) {
             m_colours[colour].weight = 0;
             m_colours[colour].combinations.clear();
+            m_shared[colour] = ~SharedAlleles{0};
         }
         m_combinationCount = 0;
     }
 }
 
-void CColourTable::AddCombination(const GeneCombination& combination) {
-    AddCombination(combination, StageOf(combination.genotype));
-}
-
-void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage) {
+void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage,
+                                  SharedAlleles shared) {
     const int index = FinishMatch(stage, combination.genotype).colour;
     ColourDef& colour = m_colours[index];
     colour.weight += combination.weight;
-    std::array<std::uint8_t, kLocusCount>& summary = m_summaryCodes[index];
-    if (colour.combinations.empty()) {
-        for (int locus = 0; locus < kLocusCount; ++locus) {
-            summary[locus] = static_cast<std::uint8_t>(PairCode(combination.genotype[locus]));
-        }
-    } else {
-        for (int locus = 0; locus < kLocusCount; ++locus) {
-            summary[locus] =
-                m_summaryMerges[locus][summary[locus]][PairCode(combination.genotype[locus])];
-        }
-    }
+    m_shared[index] &= shared;
     // The lists keep their room from one cross to the next and grow geometrically beyond it.
     colour.combinations.push_back(combination);
 }
@@ -337,8 +293,22 @@ void CColourTable::BuildSummaries() {
     for (const int index : m_order) {
         ColourDef& colour = m_colours[index];
         m_combinationCount += static_cast<int>(colour.combinations.size());
-        for (int locus = 0; locus < kLocusCount; ++locus) {
-            colour.summary[locus] = PairOfCode(m_summaryCodes[index][locus]);
-        }
+        colour.summary = SummaryOf(colour.combinations.front().genotype, m_shared[index]);
     }
+}
+
+// An allele of the first pair stays where every pair holds it, the second of two alike only
+// where every pair is homozygous in it; the rest becomes open. Folding the pairs one by one,
+// keeping what each shares with the summary so far, gives the same.
+Genotype CColourTable::SummaryOf(const Genotype& first, SharedAlleles shared) const {
+    Genotype summary{};
+    for (int locus = 0; locus < kLocusCount; ++locus) {
+        const int open = m_loci.GetLocus(locus).openAllele;
+        const auto alleles = static_cast<unsigned>(shared >> (8 * locus));
+        const AllelePair pair = first[locus];
+        const int secondBit = pair.first == pair.second ? 4 + pair.second : pair.second;
+        summary[locus] = {(alleles >> pair.first & 1U) != 0 ? pair.first : open,
+                          (alleles >> secondBit & 1U) != 0 ? pair.second : open};
+    }
+    return summary;
 }

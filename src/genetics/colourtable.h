@@ -37,6 +37,12 @@ struct MatchStage {
     std::array<std::uint64_t, kMatchWords> candidates;
 };
 
+// The alleles that every combination of a colour shares, a byte a locus: bit a when each of
+// its pairs holds allele a, bit 4 + a when each is a a. With the colour's first combination it
+// gives the summary, whatever order the others come in; a combination's own is the OR of the
+// bytes of its pairs.
+using SharedAlleles = std::uint64_t;
+
 class CColourTable {
 public:
     CColourTable(const CLocusTable& loci, const CSettings& settings);
@@ -95,10 +101,16 @@ public:
     int MatchColour(const Genotype& genotype) const { return MatchGenotype(genotype).colour; }
     bool IsDetermined(const Genotype& genotype) const;
 
+    static constexpr SharedAlleles SharedOf(int locus, AllelePair pair) {
+        const unsigned alleles = (1U << pair.first) | (1U << pair.second);
+        const unsigned homozygous = pair.first == pair.second ? 16U << pair.first : 0U;
+        return SharedAlleles{alleles | homozygous} << (8 * locus);
+    }
+
     void ClearResults();
-    void AddCombination(const GeneCombination& combination);
-    // The same when the enumeration has matched the combination in stages.
-    void AddCombination(const GeneCombination& combination, const MatchStage& stage);
+    // Files a combination that the enumeration has matched in stages, with its shared alleles.
+    void AddCombination(const GeneCombination& combination, const MatchStage& stage,
+                        SharedAlleles shared);
     void SortByWeight();
     void BuildSummaries();
     int GetCombinationCount() const { return m_combinationCount; }
@@ -106,9 +118,9 @@ public:
 
 private:
     void BuildMatchIndex();
-    void BuildSummaryMerges();
     void BuildDeterminedTables();
     MatchStage StageOf(const Genotype& genotype) const;
+    Genotype SummaryOf(const Genotype& first, SharedAlleles shared) const;
     ColourMatch UndefinedOrUnknown(const Genotype& genotype) const;
 
     const CLocusTable& m_loci;
@@ -126,15 +138,11 @@ private:
     std::vector<ColourMatch> m_patternOwners;
     std::vector<MatchStage> m_colourPatterns; // by colour
     std::array<std::array<MatchStage, kPairCodes>, kColourLocusCount> m_accepting{};
-    // Per locus, the code of what a colour's summary pair becomes beside the pair of one more
-    // of its combinations, by the codes of both: summarising costs a look-up a locus.
-    std::array<std::array<std::array<std::uint8_t, kPairCodes>, kPairCodes>, kLocusCount>
-        m_summaryMerges{};
     // Per colour locus and pair code, whether the pair leaves the locus open; at C, whether
     // its recessive side is open, which pink eyes leave undetermined.
     std::array<std::array<bool, kPairCodes>, kColourLocusCount> m_openPairs{};
     std::array<bool, kPairCodes> m_openRecessiveC{};
     std::size_t m_pinkEyedCode = 0;
-    // Per colour, the codes of its summary so far, merged as each combination is filed.
-    std::vector<std::array<std::uint8_t, kLocusCount>> m_summaryCodes;
+    // Per colour, the alleles its combinations so far share; all bits set before the first.
+    std::vector<SharedAlleles> m_shared;
 };

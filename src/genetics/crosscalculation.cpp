@@ -40,23 +40,31 @@ void SortEntries(std::array<PairCount, 4>& entries) {
     }
 }
 
-// Every combination of the colour loci from this locus on, A varying slowest, matched in
-// stages as the loci are fixed.
+// What the loci fixed so far give every combination that starts with them.
+struct Prefix {
+    int weight = 1;
+    MatchStage stage;
+    SharedAlleles shared = 0;
+};
+
+// Every combination of the colour loci from Locus on, A varying slowest, each locus narrowing
+// what its prefix gives.
+template <int Locus>
 void Enumerate(const PairDistribution& distribution, CColourTable& colours,
-               GeneCombination& combination, int locus, int weight, const MatchStage& stage) {
-    for (const PairCount& entry : distribution[locus]) {
+               GeneCombination& combination, const Prefix& prefix) {
+    for (const PairCount& entry : distribution[Locus]) {
         if (entry.count == 0) {
             break;
         }
         const AllelePair pair{entry.first, entry.second};
-        combination.genotype[locus] = pair;
-        const int product = weight * entry.count;
-        const MatchStage next = colours.NextStage(stage, locus, pair);
-        if (locus == kColourLocusCount - 1) {
-            combination.weight = product;
-            colours.AddCombination(combination, next);
+        combination.genotype[Locus] = pair;
+        const Prefix next{prefix.weight * entry.count, colours.NextStage(prefix.stage, Locus, pair),
+                          prefix.shared | CColourTable::SharedOf(Locus, pair)};
+        if constexpr (Locus == kColourLocusCount - 1) {
+            combination.weight = next.weight;
+            colours.AddCombination(combination, next.stage, next.shared);
         } else {
-            Enumerate(distribution, colours, combination, locus + 1, product, next);
+            Enumerate<Locus + 1>(distribution, colours, combination, next);
         }
     }
 }
@@ -70,7 +78,10 @@ CCrossCalculation::CCrossCalculation(const ParentGenotypes& parents, const CLocu
     }
 
     GeneCombination combination;
-    combination.genotype[kSpottingLocus] = {1, 1};
-    Enumerate(distribution, colours, combination, 0, 1, colours.FirstStage());
+    const AllelePair unspotted{1, 1};
+    combination.genotype[kSpottingLocus] = unspotted;
+    Enumerate<0>(
+        distribution, colours, combination,
+        {1, CColourTable::FirstStage(), CColourTable::SharedOf(kSpottingLocus, unspotted)});
     colours.SortByWeight();
 }
