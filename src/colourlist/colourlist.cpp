@@ -74,10 +74,9 @@ void CColourList::EnumerateLastLocus() {
             continue;
         }
         m_current[kLastLocus] = named.pair;
-        // Every allele is named, so a genotype that only the undefined colour takes is
-        // unknown.
+        // Every allele is named, so no genotype is undefined.
         const int colour = m_colours.FirstCandidate(last).colour;
-        if (colour == m_colours.GetUndefinedColour() || colour == m_colours.GetUnknownColour()) {
+        if (colour == m_colours.GetUnknownColour()) {
             m_unknown.push_back(m_current);
         } else {
             FileColour(colour);

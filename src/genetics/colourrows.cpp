@@ -63,7 +63,8 @@ constexpr std::array<ColourRow, 55> kRows = {{
     {"-- -- -- -- -- -- --", "undefinierte Farbe", "undefined colour"},
     {"-- -- -- -- -- -- --", "unbekannte Farbe", "unknown colour"},
 }};
-static_assert(kRows.size() <= kMatchWordBits * kMatchWords,
+// Matching adds two bits that tell a determined genotype.
+static_assert(kRows.size() + 2 <= kMatchWordBits * kMatchWords,
               "the patterns outgrow the matching words");
 } // namespace
 

@@ -40,8 +40,8 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
     m_unknownColour = GetColourCount() - 1;
     m_undefinedColour = m_unknownColour - 1;
     m_pinkAllele = m_loci.FindAllele(kLocusP, "p");
-    BuildMatchIndex();
     BuildDeterminedTables();
+    BuildMatchIndex();
     m_shared.assign(m_colours.size(), ~SharedAlleles{0});
 }
 
@@ -49,7 +49,12 @@ CColourTable::CColourTable(const CLocusTable& loci, const CSettings& settings)
 // can be tabled per locus once and a genotype matched by ANDing five words.
 void CColourTable::BuildMatchIndex() {
     m_patternOwners.clear();
+    std::size_t determinedBit = 0;
     for (int colour = 0; colour < GetColourCount(); ++colour) {
+        if (colour == m_undefinedColour) {
+            determinedBit = m_patternOwners.size();
+            m_patternOwners.insert(m_patternOwners.end(), 2, {m_unknownColour, 0});
+        }
         for (int index = 0; index <= GetLastPatternIndex(colour); ++index) {
             m_patternOwners.push_back({colour, index});
         }
@@ -60,6 +65,10 @@ void CColourTable::BuildMatchIndex() {
         const ColourMatch owner = m_patternOwners[bit];
         m_colourPatterns[owner.colour].candidates[bit / kMatchWordBits] |=
             std::uint64_t{1} << (bit % kMatchWordBits);
+        if (bit == determinedBit || bit == determinedBit + 1) {
+            AddDeterminedBit(bit, bit == determinedBit);
+            continue;
+        }
         const Genotype& pattern = m_colours[owner.colour].patterns[owner.pattern];
         for (int locus = 0; locus < kColourLocusCount; ++locus) {
             const int open = m_loci.GetLocus(locus).openAllele;
@@ -79,6 +88,22 @@ void CColourTable::BuildMatchIndex() {
                                                                  << (bit % kMatchWordBits);
                     }
                 }
+            }
+        }
+    }
+}
+
+// A genotype is determined where no locus is open and either its eyes are not pink or C's
+// recessive side is named: one bit for each side of the either, so that matching tells it
+// by the same AND.
+void CColourTable::AddDeterminedBit(std::size_t bit, bool eyesNotPink) {
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        for (std::size_t code = 0; code < kPairCodes; ++code) {
+            const bool excluded = eyesNotPink ? locus == kLocusP && code == m_pinkEyedCode
+                                              : locus == kLocusC && m_openRecessiveC[code];
+            if (!m_openPairs[locus][code] && !excluded) {
+                m_accepting[locus][code].candidates[bit / kMatchWordBits] |=
+                    std::uint64_t{1} << (bit % kMatchWordBits);
             }
         }
     }
@@ -225,7 +250,7 @@ bool CColourTable::PatternMatches(const Genotype& pattern, const Genotype& genot
 }
 
 ColourMatch CColourTable::MatchGenotype(const Genotype& genotype) const {
-    return FinishMatch(StageOf(genotype), genotype);
+    return FirstCandidate(StageOf(genotype));
 }
 
 MatchStage CColourTable::StageOf(const Genotype& genotype) const {
@@ -234,10 +259,6 @@ MatchStage CColourTable::StageOf(const Genotype& genotype) const {
         stage = NextStage(stage, locus, genotype[locus]);
     }
     return stage;
-}
-
-ColourMatch CColourTable::UndefinedOrUnknown(const Genotype& genotype) const {
-    return {IsDetermined(genotype) ? m_unknownColour : m_undefinedColour, 0};
 }
 
 bool CColourTable::IsDetermined(const Genotype& genotype) const {
@@ -263,7 +284,7 @@ void CColourTable::ClearResults() {
 
 void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage,
                                   SharedAlleles shared) {
-    const int index = FinishMatch(stage, combination.genotype).colour;
+    const int index = FirstCandidate(stage).colour;
     ColourDef& colour = m_colours[index];
     colour.weight += combination.weight;
     m_shared[index] &= shared;

@@ -78,14 +78,9 @@ public:
         }
         return next;
     }
-    // Inline for the first matching pattern; a genotype that only the undefined colour's
-    // pattern takes is looked at further.
-    ColourMatch FinishMatch(const MatchStage& stage, const Genotype& genotype) const {
-        const ColourMatch match = FirstCandidate(stage);
-        return match.colour != m_undefinedColour ? match : UndefinedOrUnknown(genotype);
-    }
-    // The pattern of the stage's first candidate, which is the match once every colour locus
-    // is fixed; colour -1 when no pattern is left.
+    // The match of the stage's first candidate once every colour locus is fixed; colour -1
+    // when no pattern is left. Before the undefined colour's bit, two more take a determined
+    // genotype that no pattern names for the unknown colour.
     ColourMatch FirstCandidate(const MatchStage& stage) const {
         for (std::size_t word = 0; word < kMatchWords; ++word) {
             const std::uint64_t candidates = stage.candidates[word];
@@ -119,9 +114,9 @@ public:
 private:
     void BuildMatchIndex();
     void BuildDeterminedTables();
+    void AddDeterminedBit(std::size_t bit, bool eyesNotPink);
     MatchStage StageOf(const Genotype& genotype) const;
     Genotype SummaryOf(const Genotype& first, SharedAlleles shared) const;
-    ColourMatch UndefinedOrUnknown(const Genotype& genotype) const;
 
     const CLocusTable& m_loci;
     const CSettings& m_settings;
@@ -133,8 +128,8 @@ private:
     int m_pinkAllele = 0; // looked up once: every cross asks for it a combination
     std::vector<int> m_order;
 
-    // Matching index: every pattern in table order, and per colour locus and written pair
-    // the bits of the patterns whose condition at that locus it meets.
+    // Matching index: every pattern in table order with the two bits of a determined genotype,
+    // and per colour locus and written pair the bits whose condition at that locus it meets.
     std::vector<ColourMatch> m_patternOwners;
     std::vector<MatchStage> m_colourPatterns; // by colour
     std::array<std::array<MatchStage, kPairCodes>, kColourLocusCount> m_accepting{};
