@@ -73,11 +73,13 @@ void CColourList::EnumerateLastLocus() {
         if (!Files(last)) {
             continue;
         }
-        m_current[kLastLocus] = named.pair;
         // Every allele is named, so no genotype is undefined.
         const int colour = m_colours.FirstCandidate(last).colour;
         if (colour == m_colours.GetUnknownColour()) {
+            // The last pair is set in the copy: a wide copy of a pair just written in place
+            // would wait for that write to land.
             m_unknown.push_back(m_current);
+            m_unknown.back()[kLastLocus] = named.pair;
         } else {
             FileColour(colour);
         }

@@ -51,7 +51,7 @@ private:
         MatchStage accepting;
     };
     std::array<std::vector<NamedPair>, kColourLocusCount> m_pairs;
-    Genotype m_current{}; // the spotting pair is never set
+    Genotype m_current{}; // the loci before the last; the last and spotting are never set
     // The patterns the current genotype can still meet with the loci before each fixed.
     std::array<MatchStage, kColourLocusCount + 1> m_stages{};
     // The patterns whose match still files something: those of the colours not seen yet and
