@@ -47,21 +47,6 @@ void CListing::AddLine(std::string_view text) {
     m_ends.push_back(m_size);
 }
 
-char* CListing::BeginLine(std::size_t room) {
-    Reserve(room);
-    return m_text.get() + m_size;
-}
-
-void CListing::EndLine(const char* end) {
-    const auto size = static_cast<std::size_t>(end - (m_text.get() + m_size));
-    if (size == 0) {
-        AddLine(" ");
-        return;
-    }
-    m_size += size;
-    m_ends.push_back(m_size);
-}
-
 void CListing::AddBlankLines(int count) {
     for (int i = 0; i < count; ++i) {
         AddLine(" ");

@@ -20,9 +20,23 @@ public:
     void AddLine(std::string_view text);
     void AddBlankLines(int count);
     // A line written in place: room bytes at the returned start, of which the line takes
-    // those up to end. Nothing else may be added in between.
-    char* BeginLine(std::size_t room);
-    void EndLine(const char* end);
+    // those up to end. Nothing else may be added in between. Inline: the report and the
+    // colour list write most of their lines so.
+    char* BeginLine(std::size_t room) {
+        if (m_capacity - m_size < room) {
+            Reserve(room);
+        }
+        return m_text.get() + m_size;
+    }
+    void EndLine(const char* end) {
+        const auto size = static_cast<std::size_t>(end - (m_text.get() + m_size));
+        if (size == 0) {
+            AddLine(" ");
+            return;
+        }
+        m_size += size;
+        m_ends.push_back(m_size);
+    }
     int GetLineCount() const { return static_cast<int>(m_ends.size()); }
     // Valid until the next AddLine or Clear.
     std::string_view GetLine(int index) const;

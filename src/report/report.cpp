@@ -41,7 +41,8 @@ constexpr int kIndent = 4;
 constexpr int kCellPadding = 5; // a probability "0.25" and its space before the pair
 constexpr int kColumnGap = 2;
 constexpr int kRows = 4;
-constexpr std::size_t kLeadRoom = 4; // "    " or "--> " before a weight
+constexpr CReport::Lead kIndentLead = {' ', ' ', ' ', ' '};
+constexpr CReport::Lead kArrowLead = {'-', '-', '>', ' '};
 constexpr int kLastColourLocus = kColourLocusCount - 1;
 
 // The text of every weight out of 1024, made while compiling: the report writes one a line.
@@ -97,7 +98,7 @@ CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable&
         longestName = std::max(longestName, ColourName(m_colours.GetColour(colour)).size());
     }
     m_lineRoom =
-        kLeadRoom + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 + longestName;
+        sizeof(Lead) + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 + longestName;
     WriteHeader();
     WriteParents(parents[0], parents[1]);
     WriteLocusProbabilities();
@@ -213,10 +214,11 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-void CReport::AddWeightLine(std::string_view lead, int weight, const Genotype& genotype,
+void CReport::AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
                             std::string_view name) {
     char* out = m_listing.BeginLine(m_lineRoom);
-    out = std::copy(lead.begin(), lead.end(), out);
+    std::memcpy(out, lead.data(), lead.size());
+    out += lead.size();
     if (weight >= 0 && weight < WeightTexts::kCount) {
         std::memcpy(out, kWeightTexts.texts[weight].data(), WeightTexts::kWidth);
         out += kWeightTexts.sizes[weight];
@@ -238,10 +240,9 @@ void CReport::WriteColourProbabilities() {
     const std::vector<int>& order = m_colours.GetOrder();
     WriteHeading(m_texts.coloursTitle, 2, static_cast<int>(order.size()));
     m_listing.AddLine(Spaces(12) + LocusRule('_', false));
-    const std::string indent = Indent();
     for (const int index : order) {
         const ColourDef& colour = m_colours.GetColour(index);
-        AddWeightLine(indent, colour.weight, colour.summary, ColourName(colour));
+        AddWeightLine(kIndentLead, colour.weight, colour.summary, ColourName(colour));
     }
 }
 
@@ -252,14 +253,13 @@ void CReport::WriteDistribution() {
         const ColourDef& colour = m_colours.GetColour(index);
         WriteColourCombinations(colour);
         m_listing.AddLine(closingRule);
-        AddWeightLine("--> ", colour.weight, colour.summary, ColourName(colour));
+        AddWeightLine(kArrowLead, colour.weight, colour.summary, ColourName(colour));
         m_listing.AddBlankLines(2);
     }
 }
 
 void CReport::WriteColourCombinations(const ColourDef& colour) {
-    const std::string indent = Indent();
     for (const GeneCombination& combination : colour.combinations) {
-        AddWeightLine(indent, combination.weight, combination.genotype, {});
+        AddWeightLine(kIndentLead, combination.weight, combination.genotype, {});
     }
 }

@@ -7,6 +7,7 @@
 #include "report/probabilityformat.h"
 #include "settings/settings.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct ReportTexts;
 // The whole work is done by the constructor; the parents are the normalised genotypes.
 class CReport {
 public:
+    // What comes before a weight: an indent or an arrow, always four characters.
+    using Lead = std::array<char, 4>;
+
     CReport(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
             const PairDistribution& distribution, const CSettings& settings,
             const ParentGenotypes& parents);
@@ -38,7 +42,7 @@ private:
     const std::string& ColourName(const ColourDef& colour) const;
     // Adds lead, the probability of weight / 1024, two spaces, the genotype without spotting
     // and, unless it is empty, two spaces and name.
-    void AddWeightLine(std::string_view lead, int weight, const Genotype& genotype,
+    void AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
                        std::string_view name);
 
     CListing& m_listing;
