@@ -282,16 +282,6 @@ void CColourTable::ClearResults() {
     }
 }
 
-void CColourTable::AddCombination(const GeneCombination& combination, const MatchStage& stage,
-                                  SharedAlleles shared) {
-    const int index = FirstCandidate(stage).colour;
-    ColourDef& colour = m_colours[index];
-    colour.weight += combination.weight;
-    m_shared[index] &= shared;
-    // The lists keep their room from one cross to the next and grow geometrically beyond it.
-    colour.combinations.push_back(combination);
-}
-
 void CColourTable::SortByWeight() {
     m_order.clear();
     m_order.reserve(m_colours.size());

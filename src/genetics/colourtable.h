@@ -103,9 +103,21 @@ public:
     }
 
     void ClearResults();
-    // Files a combination that the enumeration has matched in stages, with its shared alleles.
-    void AddCombination(const GeneCombination& combination, const MatchStage& stage,
-                        SharedAlleles shared);
+    // Files a combination that the enumeration has matched in stages, with its shared alleles:
+    // the pairs of prefix up to the last colour locus, last there, and weight. The last pair
+    // and the weight are set in the filed copy, which would otherwise wait for them to be
+    // written into prefix first. Inline: a cross files every combination.
+    void AddCombination(const GeneCombination& prefix, AllelePair last, int weight,
+                        const MatchStage& stage, SharedAlleles shared) {
+        const int index = FirstCandidate(stage).colour;
+        ColourDef& colour = m_colours[index];
+        colour.weight += weight;
+        m_shared[index] &= shared;
+        // The lists keep their room from one cross to the next and grow geometrically.
+        GeneCombination& filed = colour.combinations.emplace_back(prefix);
+        filed.weight = weight;
+        filed.genotype[kColourLocusCount - 1] = last;
+    }
     void SortByWeight();
     void BuildSummaries();
     int GetCombinationCount() const { return m_combinationCount; }

@@ -57,13 +57,12 @@ void Enumerate(const PairDistribution& distribution, CColourTable& colours,
             break;
         }
         const AllelePair pair{entry.first, entry.second};
-        combination.genotype[Locus] = pair;
         const Prefix next{prefix.weight * entry.count, colours.NextStage(prefix.stage, Locus, pair),
                           prefix.shared | CColourTable::SharedOf(Locus, pair)};
         if constexpr (Locus == kColourLocusCount - 1) {
-            combination.weight = next.weight;
-            colours.AddCombination(combination, next.stage, next.shared);
+            colours.AddCombination(combination, pair, next.weight, next.stage, next.shared);
         } else {
+            combination.genotype[Locus] = pair;
             Enumerate<Locus + 1>(distribution, colours, combination, next);
         }
     }
