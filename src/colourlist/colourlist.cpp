@@ -122,10 +122,9 @@ void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
         m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
     }
     for (const int colour : list) {
-        const std::vector<Genotype>& patterns = m_colours.GetColour(colour).patterns;
         const std::string& name = m_colours.GetColourName(colour);
-        for (int pattern = 0; pattern <= m_colours.GetLastPatternIndex(colour); ++pattern) {
-            AddEntryLine(patterns[pattern], name);
+        for (const Genotype& pattern : m_colours.GetColour(colour).patterns) {
+            AddEntryLine(pattern, name);
         }
     }
     m_listing.AddBlankLines(1);
