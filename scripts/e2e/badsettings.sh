@@ -8,6 +8,8 @@ if [ -z "${TAMRIK_UNDER_XVFB:-}" ]; then
     TAMRIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD"
 fi
 
+source "$(dirname "$0")/../lib/xdrive.sh"
+
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -21,21 +23,8 @@ fail() {
     echo "badsettings.sh: $*" >&2
     exit 1
 }
-wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-press() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$@"
-}
-
 program="$work/Tamrik"
-mkdir -p "$program" "$work/xdg/Kestrane Software"
-cp "$BUILD/bin/Tamrik" "$program/"
-printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
-    >"$work/xdg/Kestrane Software/Velmora.conf"
+install_program "$BUILD" "$program" "$work/xdg"
 export XDG_CONFIG_DIRS="$work/xdg"
 
 for kind in junk huge; do

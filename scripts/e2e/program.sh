@@ -9,6 +9,8 @@ if [ -z "${TAMRIK_UNDER_XVFB:-}" ]; then
     TAMRIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD"
 fi
 
+source "$(dirname "$0")/../lib/xdrive.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -21,19 +23,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 fail() {
     echo "program.sh: $*" >&2
     exit 1
-}
-
-# The first visible window whose name matches, waited for generously.
-wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-
-# Gives the window the keyboard (there is no window manager) and presses the keys in it.
-press() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$@"
 }
 
 # The program's status once it has ended, waited for generously, in $status.
@@ -55,18 +44,12 @@ for lang in de en; do
     system="$work/$lang/xdg"
     export XDG_CONFIG_HOME="$work/$lang/home"
     export XDG_CONFIG_DIRS="$system"
-    mkdir -p "$program" "$system/Kestrane Software"
-    cp "$BUILD/bin/Tamrik" "$program/"
+    install_program "$BUILD" "$program" "$system" $lang
     if [ $lang = en ]; then
-        cp "$BUILD/bin/VlmLocal.rcc" "$program/"
-        cp "$BUILD/bin/HelpEng.tx~" "$program/Help.txt"
         title="Untitled - Velmora"
     else
-        cp "$BUILD/bin/HelpDeu.tx~" "$program/Help.txt"
         title="Unbenannt - Velmora"
     fi
-    printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
-        >"$system/Kestrane Software/Velmora.conf"
 
     # Started from another folder: the program finds its files beside itself.
     cd "$work"

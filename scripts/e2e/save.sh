@@ -9,6 +9,8 @@ if [ -z "${TAMRIK_E2E_SERVER:-}" ]; then
     exec env TAMRIK_E2E_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" </dev/null
 fi
 
+source "$(dirname "$0")/../lib/xdrive.sh"
+
 WORK=$(mktemp -d)
 PROGRAM=""
 cleanup() {
@@ -25,28 +27,21 @@ fail() {
 # machine-wide entry names that folder; the per-user scope is empty, so the program starts
 # with the defaults (German output).
 program=$WORK/install
-mkdir -p "$WORK/xdg/Kestrane Software" "$WORK/config" "$program"
-cp "$BUILD/bin/Tamrik" "$program/"
-printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
-    >"$WORK/xdg/Kestrane Software/Velmora.conf"
+install_program "$BUILD" "$program" "$WORK/xdg"
+mkdir -p "$WORK/config"
 export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# The id of the first visible window whose name matches $1, within a minute.
-window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-
 "$program/Tamrik" &
 PROGRAM=$!
-dialog=$(window '^Velmora$') || fail "the parent-entry dialog did not appear"
+dialog=$(wait_window '^Velmora$') || fail "the parent-entry dialog did not appear"
 xdotool windowfocus --sync "$dialog"
 # OK with both parents as preset: Golden Agouti.
 xdotool key --clearmodifiers Return
-main=$(window '^Unbenannt - Velmora$') || fail "the main window did not appear"
+main=$(wait_window '^Unbenannt - Velmora$') || fail "the main window did not appear"
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers ctrl+s
-save=$(window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
+save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
 xdotool windowfocus --sync "$save"
 # Typed straight away: the focus must be in the name field for the name to arrive there.
 xdotool type --delay 20 "$WORK/result"
@@ -57,7 +52,7 @@ for _ in $(seq 300); do
 done
 [ -s "$WORK/result.txt" ] || fail "no file was saved as $WORK/result.txt"
 
-window '^result\.txt - Velmora$' >/dev/null || fail "the window is not titled after the file"
+wait_window '^result\.txt - Velmora$' >/dev/null || fail "the window is not titled after the file"
 
 "$BUILD/bin/tamrik-cli" cross "Golden Agouti" "Golden Agouti" --lang de -o "$WORK/cli.txt"
 cmp "$WORK/result.txt" "$WORK/cli.txt" || fail "the saved report differs from tamrik-cli's"

@@ -7,6 +7,8 @@ BUILD=$(cd "${1:?usage: app.sh BUILD_DIR OUTDIR}" && pwd)
 OUT="${2:?usage: app.sh BUILD_DIR OUTDIR}/app"
 mkdir -p "$OUT"
 
+source "$(dirname "$0")/../lib/xdrive.sh"
+
 work=$(mktemp -d)
 pid=""
 cleanup() {
@@ -23,15 +25,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The file dialog opens in the current folder: a neutral one.
 cd "$work"
 
-wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-press() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --clearmodifiers "$@"
-}
 # Waits until the screen stops changing, so that a picture shows what was asked for.
 settle() {
     local before="$work/before.png" after="$work/after.png"
@@ -53,18 +46,12 @@ for lang in de en; do
     system="$work/$lang/xdg"
     export XDG_CONFIG_HOME="$work/$lang/home"
     export XDG_CONFIG_DIRS="$system"
-    mkdir -p "$program" "$system/Kestrane Software"
-    cp "$BUILD/bin/Tamrik" "$program/"
+    install_program "$BUILD" "$program" "$system" $lang
     if [ $lang = en ]; then
-        cp "$BUILD/bin/VlmLocal.rcc" "$program/"
-        cp "$BUILD/bin/HelpEng.tx~" "$program/Help.txt"
         title="Untitled - Velmora" about="About Velmora" file=alt+f open=Open
     else
-        cp "$BUILD/bin/HelpDeu.tx~" "$program/Help.txt"
         title="Unbenannt - Velmora" about="Info über Velmora" file=alt+d open="Öffnen"
     fi
-    printf '[Version%%202.2]\nApplication%%20Directory="%s"\n' "$program" \
-        >"$system/Kestrane Software/Velmora.conf"
 
     "$program/Tamrik" &
     pid=$!

@@ -1,14 +1,12 @@
 #include "inference/inferencereport.h"
 
 #include "inference/fractiontext.h"
-#include "report/productinfo.h"
+#include "report/report.h"
 
 #include <algorithm>
 
 // The language-dependent texts; "%d" becomes a number.
 struct InferenceReportTexts {
-    std::string_view homePage;
-    std::string_view mayChange;
     std::string_view parentsTitle;
     std::string_view parent;
     std::string_view genotypeCount;
@@ -23,16 +21,15 @@ struct InferenceReportTexts {
 
 namespace {
 constexpr std::array<InferenceReportTexts, 2> kTexts = {{
-    {kHomePageGerman, " (kann sich ändern)", "Eltern:", "Elternteil %d:", "(%d Genotyp(en))",
-     "Gesehene Junge: %d", "keine", "Elternteil %d, Wahrscheinlichkeiten auf den Loci:",
+    {"Eltern:", "Elternteil %d:", "(%d Genotyp(en))", "Gesehene Junge: %d", "keine",
+     "Elternteil %d, Wahrscheinlichkeiten auf den Loci:",
      "Elternteil %d, die wahrscheinlichsten Genotypen:", "... und %d weitere Genotyp(en)",
      "Nächstes Junges, Wahrscheinlichkeiten der %d Farbschläge:",
      "Angenommen vor den Jungen: jeder Genotyp, für den ein Elternteil steht, ist gleich "
      "wahrscheinlich, unabhängig vom anderen Elternteil."},
-    {kHomePageEnglish, " (may change)", "Parents:", "Parent %d:", "(%d genotype(s))",
-     "Young seen: %d", "none", "Parent %d, probabilities at the different loci:",
-     "Parent %d, the most probable genotypes:", "... and %d more genotype(s)",
-     "Next young, probabilities of the %d colour(s):",
+    {"Parents:", "Parent %d:", "(%d genotype(s))", "Young seen: %d", "none",
+     "Parent %d, probabilities at the different loci:", "Parent %d, the most probable genotypes:",
+     "... and %d more genotype(s)", "Next young, probabilities of the %d colour(s):",
      "Assumed before the young were seen: every genotype that a parent stands for is equally "
      "likely, independently of the other parent."},
 }};
@@ -65,12 +62,7 @@ CInferenceReport::CInferenceReport(CListing& listing, const CGenotypeSpace& spac
     : m_listing(listing), m_space(space), m_colours(colours), m_language(language),
       m_texts(kTexts[language]), m_rule(kRuleLength, '/') {
     m_listing.Clear();
-    m_listing.AddLine(std::string(kProductLine));
-    m_listing.AddLine(std::string(kRightsLine));
-    m_listing.AddBlankLines(1);
-    m_listing.AddLine("URL:     " + std::string(m_texts.homePage));
-    m_listing.AddLine("E-Mail:  " + std::string(kContactAddress) + std::string(m_texts.mayChange));
-    m_listing.AddBlankLines(2);
+    CReport::WriteHeader(m_listing, m_language);
     WriteParents(parents);
     WriteYoung(young);
     for (int parent = 0; parent < 2; ++parent) {

@@ -99,7 +99,7 @@ CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable&
     }
     m_lineRoom =
         sizeof(Lead) + m_weightFormat.GetRoom() + 2 + m_loci.GetGenotypeRoom() + 2 + longestName;
-    WriteHeader();
+    WriteHeader(m_listing, m_language);
     WriteParents(parents[0], parents[1]);
     WriteLocusProbabilities();
     WriteColourProbabilities();
@@ -134,13 +134,14 @@ void CReport::AddIndentedLine(std::string_view text) {
     m_listing.AddLine(Indent() + std::string(text));
 }
 
-void CReport::WriteHeader() {
-    m_listing.AddLine(std::string(kProductLine));
-    m_listing.AddLine(std::string(kRightsLine));
-    m_listing.AddBlankLines(1);
-    m_listing.AddLine("URL:     " + std::string(m_texts.homePage));
-    m_listing.AddLine("E-Mail:  " + std::string(kContactAddress) + std::string(m_texts.mayChange));
-    m_listing.AddBlankLines(2);
+void CReport::WriteHeader(CListing& listing, Language language) {
+    const ReportTexts& texts = kTexts[language];
+    listing.AddLine(std::string(kProductLine));
+    listing.AddLine(std::string(kRightsLine));
+    listing.AddBlankLines(1);
+    listing.AddLine("URL:     " + std::string(texts.homePage));
+    listing.AddLine("E-Mail:  " + std::string(kContactAddress) + std::string(texts.mayChange));
+    listing.AddBlankLines(2);
 }
 
 const std::string& CReport::ColourName(const ColourDef& colour) const {

@@ -29,11 +29,13 @@ public:
     static std::string Indent() { return Repeat(' ', 4); }
     static std::string Spaces(int count) { return Repeat(' ', count); }
     std::string LocusRule(char fill, bool withSpotting) const;
+    // The lines that open every listing the program calculates: product, rights, home page
+    // and contact address in the language.
+    static void WriteHeader(CListing& listing, Language language);
 
 private:
     void WriteHeading(std::string_view title, int blankLines, int count);
     void AddIndentedLine(std::string_view text);
-    void WriteHeader();
     void WriteParents(const Genotype& parent1, const Genotype& parent2);
     void WriteLocusProbabilities();
     void WriteColourProbabilities();
