@@ -68,22 +68,15 @@ BENCHMARK(WrapOneLine1M)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const double small = reporter.GetMicroseconds("WrapOneLine100K");
-    const double large = reporter.GetMicroseconds("WrapOneLine1M");
-    if (small <= 0 || large < 0) {
-        return 0; // a filter left some out: nothing to compare
-    }
-    std::printf("\none line of 100 KB at width 2147483647: %9.1f us\n", small);
-    std::printf("one line of 1 MB at width 2147483647:   %9.1f us\n", large);
-    std::printf("ratio 1 MB / 100 KB:                    %9.2f     (goal: at most 12)\n",
-                large / small);
-    return 0;
+    return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
+        const double small = reporter.GetMicroseconds("WrapOneLine100K");
+        const double large = reporter.GetMicroseconds("WrapOneLine1M");
+        if (small <= 0 || large < 0) {
+            return; // a filter left some out: nothing to compare
+        }
+        std::printf("\none line of 100 KB at width 2147483647: %9.1f us\n", small);
+        std::printf("one line of 1 MB at width 2147483647:   %9.1f us\n", large);
+        std::printf("ratio 1 MB / 100 KB:                    %9.2f     (goal: at most 12)\n",
+                    large / small);
+    });
 }

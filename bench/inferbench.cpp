@@ -53,13 +53,17 @@ InferenceWeights Fast(const OpenParents& open) {
     return CParentInference(offspring, open.genotypes, open.genotypes, open.young).GetWeights();
 }
 
-void InferFast(benchmark::State& state) {
-    const OpenParents open(1);
+void InferFastWith(benchmark::State& state, int eachColour) {
+    const OpenParents open(eachColour);
     for (auto _ : state) {
         const InferenceWeights weights = Fast(open);
         const CInferenceAnswer answer(open.space, weights);
         benchmark::DoNotOptimize(answer.GetNext().data());
     }
+}
+
+void InferFast(benchmark::State& state) {
+    InferFastWith(state, 1);
 }
 
 void InferSlow(benchmark::State& state) {
@@ -79,12 +83,7 @@ void InferSlow(benchmark::State& state) {
 
 // 2000 young of each colour: weights of some 60,000 bits.
 void InferFastTenThousandYoung(benchmark::State& state) {
-    const OpenParents open(2000);
-    for (auto _ : state) {
-        const InferenceWeights weights = Fast(open);
-        const CInferenceAnswer answer(open.space, weights);
-        benchmark::DoNotOptimize(answer.GetNext().data());
-    }
+    InferFastWith(state, 2000);
 }
 
 // Runs tamrik-cli with its output thrown away; the child's peak resident memory in KiB.
@@ -151,32 +150,26 @@ BENCHMARK(ProcessWorstCaseCross)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const double fast = reporter.GetMicroseconds("InferFast");
-    const double slow = reporter.GetMicroseconds("InferSlow");
-    const double many = reporter.GetMicroseconds("InferFastTenThousandYoung");
-    const double infer = reporter.GetMicroseconds("ProcessInfer");
-    const double cross = reporter.GetMicroseconds("ProcessWorstCaseCross");
-    if (fast <= 0 || slow < 0 || many < 0 || infer < 0 || cross <= 0) {
-        return 0; // a filter left some out: nothing to compare
-    }
-    const double peak = static_cast<double>(RunCli(InferArguments())) / 1024.0;
-    std::printf("\nopen x open, five colours, fast way:       %10.2f ms\n", fast / 1e3);
-    std::printf("the same, crossing every pair:              %10.2f ms\n", slow / 1e3);
-    std::printf("ratio slow / fast:                          %10.1f    (goal: at least 100)\n",
-                slow / fast);
-    std::printf("fast way with 10000 young:                  %10.2f ms\n", many / 1e3);
-    std::printf("tamrik-cli infer process:                   %10.2f ms\n", infer / 1e3);
-    std::printf("worst-case tamrik-cli cross process:        %10.2f ms\n", cross / 1e3);
-    std::printf("ratio infer / cross process:                %10.2f    (goal: at most 10)\n",
-                infer / cross);
-    std::printf("peak memory of the infer process:           %10.1f MB (goal: under 100)\n", peak);
-    return 0;
+    return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
+        const double fast = reporter.GetMicroseconds("InferFast");
+        const double slow = reporter.GetMicroseconds("InferSlow");
+        const double many = reporter.GetMicroseconds("InferFastTenThousandYoung");
+        const double infer = reporter.GetMicroseconds("ProcessInfer");
+        const double cross = reporter.GetMicroseconds("ProcessWorstCaseCross");
+        if (fast <= 0 || slow < 0 || many < 0 || infer < 0 || cross <= 0) {
+            return; // a filter left some out: nothing to compare
+        }
+        const double peak = static_cast<double>(RunCli(InferArguments())) / 1024.0;
+        std::printf("\nopen x open, five colours, fast way:       %10.2f ms\n", fast / 1e3);
+        std::printf("the same, crossing every pair:              %10.2f ms\n", slow / 1e3);
+        std::printf("ratio slow / fast:                          %10.1f    (goal: at least 100)\n",
+                    slow / fast);
+        std::printf("fast way with 10000 young:                  %10.2f ms\n", many / 1e3);
+        std::printf("tamrik-cli infer process:                   %10.2f ms\n", infer / 1e3);
+        std::printf("worst-case tamrik-cli cross process:        %10.2f ms\n", cross / 1e3);
+        std::printf("ratio infer / cross process:                %10.2f    (goal: at most 10)\n",
+                    infer / cross);
+        std::printf("peak memory of the infer process:           %10.1f MB (goal: under 100)\n",
+                    peak);
+    });
 }

@@ -125,17 +125,10 @@ void PrintRatio(const CRatioReporter& reporter, const char* what, const char* na
 
 int main(int argc, char** argv) {
     const QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("\n");
-    PrintRatio(reporter, "paint, worst-case report at the top:", "PaintLongListingAtTop");
-    PrintRatio(reporter, "paint, scrolled to the middle:", "PaintLongListingInTheMiddle");
-    PrintRatio(reporter, "scroll by a page and paint:", "ScrollLongListingByAPage");
-    return 0;
+    return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
+        std::printf("\n");
+        PrintRatio(reporter, "paint, worst-case report at the top:", "PaintLongListingAtTop");
+        PrintRatio(reporter, "paint, scrolled to the middle:", "PaintLongListingInTheMiddle");
+        PrintRatio(reporter, "scroll by a page and paint:", "ScrollLongListingByAPage");
+    });
 }

@@ -116,20 +116,13 @@ void PrintRatio(const CRatioReporter& reporter, const char* what, const char* pr
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    CRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    std::printf("\n");
-    if (const double cross = reporter.GetMicroseconds("WorstCaseCross"); cross >= 0) {
-        std::printf("%-34s %9.1f us\n", "worst-case cross alone:", cross);
-    }
-    PrintRatio(reporter, "worst-case cross with its report:", "WorstCaseCrossWithReport",
-               "AppendReportLines");
-    PrintRatio(reporter, "colour list:", "ColourList", "AppendColourListLines");
-    return 0;
+    return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
+        std::printf("\n");
+        if (const double cross = reporter.GetMicroseconds("WorstCaseCross"); cross >= 0) {
+            std::printf("%-34s %9.1f us\n", "worst-case cross alone:", cross);
+        }
+        PrintRatio(reporter, "worst-case cross with its report:", "WorstCaseCrossWithReport",
+                   "AppendReportLines");
+        PrintRatio(reporter, "colour list:", "ColourList", "AppendColourListLines");
+    });
 }

@@ -1,5 +1,18 @@
 #include "ratioreporter.h"
 
+int CRatioReporter::RunAndPrint(int& argc, char** argv,
+                                const std::function<void(const CRatioReporter&)>& printRatios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    CRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printRatios(reporter);
+    return 0;
+}
+
 void CRatioReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
