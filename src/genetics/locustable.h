@@ -45,6 +45,10 @@ public:
     std::size_t GetGenotypeRoom() const { return m_genotypeRoom; }
     // The two symbols of a pair run together, as written in every listing.
     std::string PairText(AllelePair pair, int locus) const;
+    // The same filled to the locus's width, as the columns of a genotype show it.
+    std::string_view ColumnText(AllelePair pair, int locus) const {
+        return m_columns[locus][PairCode(pair)].text;
+    }
 
 private:
     // A written pair filled to its column width, and the same followed by a blank in a block

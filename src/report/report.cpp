@@ -189,17 +189,22 @@ void CReport::WriteLocusProbabilities() {
     }
     m_listing.AddLine(std::move(head));
 
+    // Each row is built in one string, its indent first, with no temporaries per cell.
     std::array<std::string, kRows> rows;
+    for (std::string& row : rows) {
+        row.reserve(m_rule.size() + m_locusFormat.GetRoom());
+        row.assign(kIndent, ' ');
+    }
     for (int locus = 0; locus < kLocusCount; ++locus) {
         const auto width = static_cast<std::size_t>(m_loci.GetLocus(locus).pairWidth);
         for (int slot = 0; slot < kRows; ++slot) {
             const PairCount& entry = m_distribution[locus][slot];
             std::string& row = rows[slot];
             if (entry.count > 0) {
-                const std::string pair = m_loci.PairText({entry.first, entry.second}, locus);
-                row += m_locusFormat.Format(entry.count) + ' ' + pair;
-                row.append(width > pair.size() ? width - pair.size() : 0, ' ');
-                row += Spaces(kColumnGap);
+                m_locusFormat.Append(row, entry.count);
+                row += ' ';
+                row += m_loci.ColumnText({entry.first, entry.second}, locus);
+                row.append(kColumnGap, ' ');
             } else {
                 row.append(kCellPadding + width + kColumnGap, ' ');
             }
@@ -210,7 +215,7 @@ void CReport::WriteLocusProbabilities() {
     }
     for (std::string& row : rows) {
         if (!row.empty()) {
-            m_listing.AddLine(Indent() + row);
+            m_listing.AddLine(row);
         }
     }
 }
