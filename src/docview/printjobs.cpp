@@ -1,5 +1,7 @@
 #include "docview/printjobs.h"
 
+#include "report/messagetext.h"
+
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -12,15 +14,34 @@ CPrintJobs::CPrintJobs(CListingDrawing& drawing, QWidget* dialogParent)
     m_printer.setResolution(kPaperResolution);
 }
 
-bool CPrintJobs::Print() {
-    const bool printed = OnPreparePrinting(true) && PrintOn(m_printer);
+CPrintJobs::Outcome CPrintJobs::Print() {
+    const Outcome outcome = Run(true);
     // A page range belongs to the one job it was chosen for.
     m_printer.setPrintRange(QPrinter::AllPages);
-    return printed;
+    return outcome;
 }
 
-bool CPrintJobs::PrintDirect() {
-    return OnPreparePrinting(false) && PrintOn(m_printer);
+CPrintJobs::Outcome CPrintJobs::PrintDirect() {
+    return Run(false);
+}
+
+CPrintJobs::Outcome CPrintJobs::Run(bool withDialog) {
+    if (!OnPreparePrinting(withDialog)) {
+        return Outcome::Cancelled;
+    }
+    return PrintOn(m_printer) ? Outcome::Printed : Outcome::Failed;
+}
+
+std::string CPrintJobs::FailureText() const {
+    const QString file = m_printer.outputFileName();
+    if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        return "cannot print to the file " + CMessageText::Quote(file.toStdString());
+    }
+    const QString name = m_printer.printerName();
+    if (m_printer.outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
+        return "cannot print on " + CMessageText::Quote(name.toStdString());
+    }
+    return "cannot print: no printer is installed";
 }
 
 void CPrintJobs::Preview() {

@@ -4,6 +4,8 @@
 
 #include <QPrinter>
 
+#include <string>
+
 class QWidget;
 
 // The print jobs of the listing, on one printer shared for the whole run, so that what Print
@@ -15,10 +17,14 @@ public:
     // dialogParent parents the print, preview and page setup dialogs.
     CPrintJobs(CListingDrawing& drawing, QWidget* dialogParent);
 
-    // With the print dialog first; false when it was cancelled or nothing could be printed.
-    bool Print();
+    enum class Outcome { Printed, Cancelled, Failed };
+
+    // With the print dialog first.
+    Outcome Print();
     // On the printer as it stands, without a dialog.
-    bool PrintDirect();
+    Outcome PrintDirect();
+    // Why the last job failed: the printer or the file that could not be opened.
+    std::string FailureText() const;
     void Preview();
     void Setup();
 
@@ -30,6 +36,7 @@ public:
 private:
     // The job on any printer (the preview's too): the hooks around the page loop.
     bool PrintOn(QPrinter& printer);
+    Outcome Run(bool withDialog);
     // The print dialog; false when it was cancelled.
     bool OnPreparePrinting(bool withDialog);
     void OnBeginPrinting(const QPaintDevice* device) { m_drawing.SetPrinterDC(device); }

@@ -82,11 +82,17 @@ void CTamrikView::OnReadHelpText() {
 }
 
 void CTamrikView::OnFilePrint() {
-    m_printJobs.Print();
+    ReportFailure(m_printJobs.Print());
 }
 
 void CTamrikView::OnFilePrintDirect() {
-    m_printJobs.PrintDirect();
+    ReportFailure(m_printJobs.PrintDirect());
+}
+
+void CTamrikView::ReportFailure(CPrintJobs::Outcome outcome) {
+    if (outcome == CPrintJobs::Outcome::Failed) {
+        m_messages.Show(m_printJobs.FailureText(), kStyleError);
+    }
 }
 
 void CTamrikView::OnFilePrintPreview() {

@@ -58,6 +58,8 @@ private:
     // allows: a new report keeps it although the listing was empty while the dialog ran.
     void UpdateScrollSizes(bool restorePosition);
     void ScrollToTopLeft();
+    // A job that could not start is said; a cancelled one is not.
+    void ReportFailure(CPrintJobs::Outcome outcome);
 
     CTamrikDoc& m_document;
     CListing& m_listing;

@@ -19,6 +19,8 @@ QString RunTool(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+using Outcome = CPrintJobs::Outcome;
+
 QString Simplified(const QString& text) {
     return text.simplified();
 }
@@ -82,7 +84,7 @@ TEST_F(Print, EveryLineOfALongReportIsPrintedOnceInOrderPageAfterPage) {
     ASSERT_GE(listing.GetLineCount(), 1100);
     const QImage before = Screen();
 
-    ASSERT_TRUE(view.GetPrintJobs().PrintDirect());
+    ASSERT_EQ(view.GetPrintJobs().PrintDirect(), Outcome::Printed);
     const int perPage = view.GetPrintJobs().LinesPerPage(printer());
     EXPECT_EQ(Pages(), (listing.GetLineCount() + perPage - 1) / perPage);
     EXPECT_GT(Pages(), 10);
@@ -96,7 +98,7 @@ TEST_F(Print, EveryLineOfALongReportIsPrintedOnceInOrderPageAfterPage) {
 TEST_F(Print, LinesStartAFifthOfAnInchRightOfThePrintableAreaInTwelvePoints) {
     listing.AddLine("First");
     listing.AddLine("Second");
-    ASSERT_TRUE(view.GetPrintJobs().PrintDirect());
+    ASSERT_EQ(view.GetPrintJobs().PrintDirect(), Outcome::Printed);
     const QString boxes = RunTool("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression word(
         "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">(\\w+)<");
@@ -117,7 +119,7 @@ TEST_F(Print, LinesStartAFifthOfAnInchRightOfThePrintableAreaInTwelvePoints) {
 }
 
 TEST_F(Print, EmptyListingPrintsOneEmptyPage) {
-    ASSERT_TRUE(view.GetPrintJobs().PrintDirect());
+    ASSERT_EQ(view.GetPrintJobs().PrintDirect(), Outcome::Printed);
     EXPECT_EQ(Pages(), 1);
     EXPECT_TRUE(PrintedLines().isEmpty());
 }
@@ -141,15 +143,35 @@ TEST_F(Print, PrintDialogPrintsWhenConfirmedAndNothingWhenCancelled) {
     FillListing(20);
     const struct {
         Qt::Key key;
-        bool printed;
-    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_Return, true}};
+        Outcome outcome;
+    } cases[] = {{Qt::Key_Escape, Outcome::Cancelled}, {Qt::Key_Return, Outcome::Printed}};
     for (const auto& c : cases) {
         const CModalDriver dialog([&](QWidget& modal) { QTest::keyClick(&modal, c.key); });
-        EXPECT_EQ(view.GetPrintJobs().Print(), c.printed);
+        EXPECT_EQ(view.GetPrintJobs().Print(), c.outcome);
         EXPECT_EQ(dialog.seen, 1);
-        EXPECT_EQ(QFile::exists(pdf), c.printed);
+        EXPECT_EQ(QFile::exists(pdf), c.outcome == Outcome::Printed);
         EXPECT_FALSE(view.GetDrawing().IsPrinter(&printer()));
     }
+    EXPECT_EQ(PrintedLines(), ListingLines());
+}
+
+TEST_F(Print, AJobThatCannotStartIsReportedWithItsFile) {
+    FillListing(20);
+    // The print dialog refuses such a file itself; without the dialog only the job finds out.
+    const QString lost = folder.filePath("gone/listing.pdf");
+    printer().setOutputFileName(lost);
+    view.OnFilePrintDirect();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].style, kStyleError);
+    EXPECT_NE(messages.shown[0].text.find(lost.toStdString()), std::string::npos)
+        << messages.shown[0].text;
+    EXPECT_FALSE(QFile::exists(lost));
+    EXPECT_FALSE(view.GetDrawing().IsPrinter(&printer()));
+
+    // The same printer prints again once its file can be written, and says nothing.
+    printer().setOutputFileName(pdf);
+    view.OnFilePrintDirect();
+    EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(PrintedLines(), ListingLines());
 }
 
@@ -163,7 +185,7 @@ TEST_F(Print, PageSetupHoldsForTheNextJob) {
     });
     view.OnFilePrintSetup();
     EXPECT_EQ(setup.seen, 1);
-    ASSERT_TRUE(view.GetPrintJobs().PrintDirect());
+    ASSERT_EQ(view.GetPrintJobs().PrintDirect(), Outcome::Printed);
     // A4 across: 842 x 595 points.
     EXPECT_TRUE(
         RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Page size:\\s+842\\S* x 595")))
