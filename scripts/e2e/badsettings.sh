@@ -4,31 +4,15 @@
 # on the screen at a usable size and answers Ctrl+L and Ctrl+Q.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: badsettings.sh BUILD_DIR}" && pwd)
-if [ -z "${TAMRIK_UNDER_XVFB:-}" ]; then
-    TAMRIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD"
-fi
-
 source "$(dirname "$0")/../lib/xdrive.sh"
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() {
-    echo "badsettings.sh: $*" >&2
-    exit 1
-}
-program="$work/Tamrik"
-install_program "$BUILD" "$program" "$work/xdg"
-export XDG_CONFIG_DIRS="$work/xdg"
+own_x_server "$0" "$BUILD"
+make_work
+program="$WORK/Tamrik"
+install_program "$BUILD" "$program" "$WORK/xdg"
+export XDG_CONFIG_DIRS="$WORK/xdg"
 
 for kind in junk huge; do
-    export XDG_CONFIG_HOME="$work/$kind"
+    export XDG_CONFIG_HOME="$WORK/$kind"
     user="$XDG_CONFIG_HOME/Kestrane Software/Velmora.conf"
     mkdir -p "$(dirname "$user")"
     if [ $kind = junk ]; then
@@ -40,8 +24,7 @@ for kind in junk huge; do
             'Window%20Topleft%20X=99999999999999999999' 'Window%20Topleft%20Y=-2147483648' \
             'Window%20Size%20X=2147483647' 'Window%20Size%20Y=-2147483649' >"$user"
     fi
-    "$program/Tamrik" &
-    pid=$!
+    start_program "$program/Tamrik"
     # A message about the damaged preferences may come first; Enter answers it.
     dialog=$(wait_window '^Velmora$') || fail "$kind: no dialog"
     press "$dialog" Return
@@ -56,23 +39,14 @@ for kind in junk huge; do
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1280 ] &&
         [ $((Y + HEIGHT)) -le 1024 ] && [ "$WIDTH" -ge 200 ] && [ "$HEIGHT" -ge 150 ] ||
         fail "$kind: main window at $X,$Y size ${WIDTH}x$HEIGHT is not usable on 1280x1024"
-    before="$work/$kind-before.png"
-    after="$work/$kind-after.png"
+    before="$WORK/$kind-before.png"
+    after="$WORK/$kind-after.png"
     import -window "$frame" "$before"
     press "$frame" ctrl+l
-    for _ in $(seq 100); do
-        import -window "$frame" "$after"
-        [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ] && break
-        sleep 0.2
-    done
-    [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" != 0 ] ||
-        fail "$kind: Ctrl+L changed nothing in the window"
+    picture_changes "$frame" "$before" "$after" || fail "$kind: Ctrl+L changed nothing in the window"
     [ -n "${TAMRIK_KEEP_PICTURES:-}" ] && cp "$before" "$after" "$TAMRIK_KEEP_PICTURES/"
     press "$frame" ctrl+q
-    timeout 60 tail --pid="$pid" -f /dev/null || fail "$kind: the program did not end"
-    status=0
-    wait "$pid" || status=$?
-    pid=
+    wait_exit
     [ "$status" = 0 ] || fail "$kind: Ctrl+Q ended the program with status $status"
     echo "badsettings.sh: $kind settings: window at $X,$Y ${WIDTH}x$HEIGHT, colour list, exit 0"
 done

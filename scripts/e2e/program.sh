@@ -5,46 +5,13 @@
 # written. At the next start Escape ends it with status 0, no main window ever mapped.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: program.sh BUILD_DIR}" && pwd)
-if [ -z "${TAMRIK_UNDER_XVFB:-}" ]; then
-    TAMRIK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD"
-fi
-
 source "$(dirname "$0")/../lib/xdrive.sh"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() {
-    echo "program.sh: $*" >&2
-    exit 1
-}
-
-# The program's status once it has ended, waited for generously, in $status.
-wait_exit() {
-    timeout 60 tail --pid="$pid" -f /dev/null || fail "the program did not end"
-    status=0
-    wait "$pid" || status=$?
-}
-
-# One start: the program copied into a folder of its own, as an installation lays it out.
-start() {
-    "$program/Tamrik" &
-    pid=$!
-    pids+=("$pid")
-}
+own_x_server "$0" "$BUILD"
+make_work
 
 for lang in de en; do
-    program="$work/$lang/Tamrik"
-    system="$work/$lang/xdg"
-    export XDG_CONFIG_HOME="$work/$lang/home"
-    export XDG_CONFIG_DIRS="$system"
-    install_program "$BUILD" "$program" "$system" $lang
+    # The program copied into a folder of its own, as an installation lays it out.
+    install_language "$BUILD" $lang
     if [ $lang = en ]; then
         title="Untitled - Velmora"
     else
@@ -52,22 +19,16 @@ for lang in de en; do
     fi
 
     # Started from another folder: the program finds its files beside itself.
-    cd "$work"
-    start
+    cd "$WORK"
+    start_program "$program/Tamrik"
     dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog"
     press "$dialog" Return
     frame=$(wait_window "^$title\$") || fail "$lang: no main window titled '$title'"
-    report="$work/$lang-report.png"
+    report="$WORK/$lang-report.png"
     import -window "$frame" "$report"
 
     press "$frame" ctrl+l
-    colours="$work/$lang-colours.png"
-    for _ in $(seq 100); do
-        import -window "$frame" "$colours"
-        [ "$(compare -metric AE "$report" "$colours" null: 2>&1 || true)" != 0 ] && break
-        sleep 0.2
-    done
-    [ "$(compare -metric AE "$report" "$colours" null: 2>&1 || true)" != 0 ] ||
+    picture_changes "$frame" "$report" "$WORK/$lang-colours.png" ||
         fail "$lang: Ctrl+L changed nothing in the window"
 
     press "$frame" ctrl+q
@@ -78,11 +39,10 @@ for lang in de en; do
     [ "$values" = 7 ] || fail "$lang: $values of the seven per-user values written"
 
     # Every window mapped during the second start, as the X server reports it.
-    maps="$work/$lang-maps.txt"
-    xev -root -event substructure >"$maps" &
-    pids+=("$!")
-    xev_pid=$!
-    start
+    maps="$WORK/$lang-maps.txt"
+    start_program xev -root -event substructure >"$maps"
+    xev_pid=$PROGRAM
+    start_program "$program/Tamrik"
     dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog at the second start"
     press "$dialog" Escape
     wait_exit

@@ -5,23 +5,9 @@
 # $1 is the build folder.
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
-if [ -z "${TAMRIK_E2E_SERVER:-}" ]; then
-    exec env TAMRIK_E2E_SERVER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$BUILD" </dev/null
-fi
-
 source "$(dirname "$0")/../lib/xdrive.sh"
-
-WORK=$(mktemp -d)
-PROGRAM=""
-cleanup() {
-    [ -z "$PROGRAM" ] || kill "$PROGRAM" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-fail() {
-    echo "save: $*" >&2
-    exit 1
-}
+own_x_server "$0" "$BUILD"
+make_work
 
 # An installation of its own (the program alone in its folder: the German set), whose
 # machine-wide entry names that folder; the per-user scope is empty, so the program starts
@@ -29,18 +15,14 @@ fail() {
 program=$WORK/install
 install_program "$BUILD" "$program" "$WORK/xdg"
 mkdir -p "$WORK/config"
-export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config
 
-"$program/Tamrik" &
-PROGRAM=$!
+start_program "$program/Tamrik"
 dialog=$(wait_window '^Velmora$') || fail "the parent-entry dialog did not appear"
-xdotool windowfocus --sync "$dialog"
 # OK with both parents as preset: Golden Agouti.
-xdotool key --clearmodifiers Return
+press "$dialog" Return
 main=$(wait_window '^Unbenannt - Velmora$') || fail "the main window did not appear"
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers ctrl+s
+press "$main" ctrl+s
 save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
 xdotool windowfocus --sync "$save"
 # Typed straight away: the focus must be in the name field for the name to arrive there.
@@ -57,11 +39,7 @@ wait_window '^result\.txt - Velmora$' >/dev/null || fail "the window is not titl
 "$BUILD/bin/tamrik-cli" cross "Golden Agouti" "Golden Agouti" --lang de -o "$WORK/cli.txt"
 cmp "$WORK/result.txt" "$WORK/cli.txt" || fail "the saved report differs from tamrik-cli's"
 
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers ctrl+q
-timeout 60 tail --pid="$PROGRAM" -f /dev/null || fail "the program did not end after Ctrl+Q"
-status=0
-wait "$PROGRAM" || status=$?
-PROGRAM=""
+press "$main" ctrl+q
+wait_exit
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "save: the saved report equals tamrik-cli's ($(wc -l <"$WORK/cli.txt") lines)"

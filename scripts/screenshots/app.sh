@@ -9,52 +9,23 @@ mkdir -p "$OUT"
 
 source "$(dirname "$0")/../lib/xdrive.sh"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "app.sh: $*" >&2
-    exit 1
-}
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+make_work
 # The file dialog opens in the current folder: a neutral one.
-cd "$work"
+cd "$WORK"
 
-# Waits until the screen stops changing, so that a picture shows what was asked for.
-settle() {
-    local before="$work/before.png" after="$work/after.png"
-    import -window root "$before"
-    for _ in $(seq 50); do
-        sleep 0.1
-        import -window root "$after"
-        [ "$(compare -metric AE "$before" "$after" null: 2>&1 || true)" = 0 ] && return
-        mv "$after" "$before"
-    done
-}
 shot() {
-    settle
-    import -window root "$OUT/$1.png"
+    settle root "$OUT/$1.png"
 }
 
 for lang in de en; do
-    program="$work/$lang/Tamrik"
-    system="$work/$lang/xdg"
-    export XDG_CONFIG_HOME="$work/$lang/home"
-    export XDG_CONFIG_DIRS="$system"
-    install_program "$BUILD" "$program" "$system" $lang
+    install_language "$BUILD" $lang
     if [ $lang = en ]; then
         title="Untitled - Velmora" about="About Velmora" file=alt+f open=Open
     else
         title="Unbenannt - Velmora" about="Info über Velmora" file=alt+d open="Öffnen"
     fi
 
-    "$program/Tamrik" &
-    pid=$!
+    start_program "$program/Tamrik"
     dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog"
     press "$dialog" Return
     frame=$(wait_window "^$title\$") || fail "$lang: no main window"
@@ -83,6 +54,5 @@ for lang in de en; do
     press "$dialog" Escape
 
     press "$frame" ctrl+q
-    timeout 60 tail --pid="$pid" -f /dev/null || fail "$lang: the program did not end"
-    pid=""
+    wait_exit
 done
