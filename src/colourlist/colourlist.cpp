@@ -1,12 +1,16 @@
 #include "colourlist/colourlist.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 // Room for every colour in each category, and for the unknown genotypes of the built-in
 // table, so that each list is allocated once.
 constexpr std::size_t kUnknownReserve = 1024;
 constexpr int kLastLocus = kColourLocusCount - 1;
+// Copied with a size known while compiling: a single store rather than a call.
+constexpr std::string_view kIndent = "    ";
 } // namespace
 
 CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
@@ -37,7 +41,7 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
     for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
         longestName = std::max(longestName, m_colours.GetColourName(colour).size());
     }
-    m_lineRoom = m_indent.size() + m_loci.GetGenotypeRoom() + 2 + longestName;
+    m_lineRoom = kIndent.size() + m_loci.GetGenotypeRoom() + 2 + longestName;
 
     m_listing.AddLine(m_strings.String(IDS_COLOUR_LIST_TITLE));
     m_listing.AddBlankLines(1);
@@ -119,7 +123,7 @@ void CColourList::FileColour(int colour) {
 void CColourList::WriteSection(int stringId, const std::vector<int>& list) {
     WriteSectionHeading(stringId);
     if (list.empty()) {
-        m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
+        m_listing.AddLine(std::string(kIndent) + m_strings.String(IDS_NO_ENTRIES));
     }
     for (const int colour : list) {
         const std::string& name = m_colours.GetColourName(colour);
@@ -139,18 +143,21 @@ void CColourList::WriteSectionHeading(int stringId) {
 void CColourList::WriteUnknownSection() {
     WriteSectionHeading(IDS_UNKNOWN_COLOURS);
     if (m_unknown.empty()) {
-        m_listing.AddLine(m_indent + m_strings.String(IDS_NO_ENTRIES));
+        m_listing.AddLine(std::string(kIndent) + m_strings.String(IDS_NO_ENTRIES));
     }
-    for (const Genotype& genotype : m_unknown) {
-        AddEntryLine(genotype, {});
-    }
+    m_listing.AddLines(m_unknown.size(), kIndent.size() + m_loci.GetGenotypeRoom(),
+                       [this](std::size_t index, char* out) {
+                           std::memcpy(out, kIndent.data(), kIndent.size());
+                           return m_loci.WriteGenotype(out + kIndent.size(), m_unknown[index],
+                                                       false);
+                       });
     m_listing.AddBlankLines(1);
 }
 
 void CColourList::AddEntryLine(const Genotype& genotype, std::string_view name) {
     char* out = m_listing.BeginLine(m_lineRoom);
-    out = std::copy(m_indent.begin(), m_indent.end(), out);
-    out = m_loci.WriteGenotype(out, genotype, false);
+    std::memcpy(out, kIndent.data(), kIndent.size());
+    out = m_loci.WriteGenotype(out + kIndent.size(), genotype, false);
     if (!name.empty()) {
         *out++ = ' ';
         *out++ = ' ';

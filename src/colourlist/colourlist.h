@@ -61,7 +61,6 @@ private:
     std::vector<int> m_extended;
     std::vector<int> m_hypothetical;
     std::vector<Genotype> m_unknown;
-    const std::string m_indent = "    ";
     const std::string m_headingPrefix = "--- ";
     const std::string m_headingSuffix = ": ---";
     // Room for the longest entry line, which is written in place into the listing.

@@ -59,15 +59,19 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
                 std::copy(column.text.begin(), column.text.end(), column.block.begin());
             }
             m_blocks[locus][PairCode({first, second})] = column.block;
-            m_widths[locus][PairCode({first, second})] =
-                static_cast<std::uint8_t>(std::min(column.width, std::size_t{UINT8_MAX}));
         }
     }
-    m_allFit = true;
-    for (const auto& columns : m_columns) {
-        for (const Column& column : columns) {
-            m_allFit = m_allFit && (column.fits || column.text.empty());
+    m_fixedColumns = true;
+    for (int each = 0; each < kLocusCount; ++each) {
+        const int open = m_loci[each].openAllele;
+        for (int first = 0; first <= open; ++first) {
+            for (int second = 0; second <= open; ++second) {
+                const Column& column = m_columns[each][PairCode({first, second})];
+                m_fixedColumns = m_fixedColumns && column.fits &&
+                                 column.width == static_cast<std::size_t>(m_loci[each].pairWidth);
+            }
         }
+        m_columnStarts[each + 1] = m_columnStarts[each] + m_widestColumns[each] + 1;
     }
     // Each column with its blank, and the spare end of a whole block copied last.
     m_genotypeRoom = kColumnBlock;
@@ -119,18 +123,10 @@ void CLocusTable::AppendGenotype(std::string& text, const Genotype& genotype,
     text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
-char* CLocusTable::WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const {
+char* CLocusTable::WriteColumns(char* out, const Genotype& genotype, bool withSpotting) const {
     const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
-    if (m_allFit) {
-        for (int locus = 0; locus <= last; ++locus) {
-            const std::size_t code = PairCode(genotype[locus]);
-            std::memcpy(out, m_blocks[locus][code].data(), kColumnBlock);
-            out += m_widths[locus][code] + 1;
-        }
-        return out - 1;
-    }
-    // The report and the colour list write a genotype a line: a column that fits is copied
-    // as a whole block with its blank, the spare end overwritten by the next column.
+    // A column that fits is copied as a whole block with its blank, the spare end overwritten
+    // by the next column.
     for (int locus = 0; locus <= last; ++locus) {
         const Column& column = m_columns[locus][PairCode(genotype[locus])];
         if (column.fits) {

@@ -3,7 +3,7 @@
 #include "genetics/genotype.h"
 
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,7 +41,20 @@ public:
     // The same, appended to text, for the lines of a listing built in one go.
     void AppendGenotype(std::string& text, const Genotype& genotype, bool withSpotting) const;
     // The same written at out, which has GetGenotypeRoom() bytes of room; the end of the text.
-    char* WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const;
+    // Inline: the report and the colour list write a genotype a line. Where every column of a
+    // locus has one width, each column's block goes to a fixed place in the line and its
+    // spare end is overwritten by the next column's.
+    char* WriteGenotype(char* out, const Genotype& genotype, bool withSpotting) const {
+        if (!m_fixedColumns) {
+            return WriteColumns(out, genotype, withSpotting);
+        }
+        const int last = withSpotting ? kSpottingLocus : kSpottingLocus - 1;
+        for (int locus = 0; locus <= last; ++locus) {
+            std::memcpy(out + m_columnStarts[locus],
+                        m_blocks[locus][PairCode(genotype[locus])].data(), kColumnBlock);
+        }
+        return out + m_columnStarts[last + 1] - 1;
+    }
     std::size_t GetGenotypeRoom() const { return m_genotypeRoom; }
     // The two symbols of a pair run together, as written in every listing.
     std::string PairText(AllelePair pair, int locus) const;
@@ -51,6 +64,8 @@ public:
     }
 
 private:
+    char* WriteColumns(char* out, const Genotype& genotype, bool withSpotting) const;
+
     // A written pair filled to its column width, and the same followed by a blank in a block
     // of fixed size, which copies without a call when it fits.
     static constexpr std::size_t kColumnBlock = 16;
@@ -64,11 +79,11 @@ private:
     std::array<LocusDef, kLocusCount> m_loci;
     // Per locus and pair, built with the locus.
     std::array<std::array<Column, kPairCodes>, kLocusCount> m_columns;
-    // The same blocks and widths end to end, which writing a genotype reads, and whether
-    // every column fits its block.
+    // The same blocks end to end, which writing a genotype reads; whether every column fits
+    // its block and has its locus's width, and then where each starts in a genotype.
     std::array<std::array<std::array<char, kColumnBlock>, kPairCodes>, kLocusCount> m_blocks{};
-    std::array<std::array<std::uint8_t, kPairCodes>, kLocusCount> m_widths{};
-    bool m_allFit = true;
+    bool m_fixedColumns = true;
+    std::array<std::size_t, kLocusCount + 1> m_columnStarts{};
     std::array<std::size_t, kLocusCount> m_widestColumns{};
     std::size_t m_genotypeRoom = kColumnBlock;
 };

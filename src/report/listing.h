@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -36,6 +38,25 @@ public:
         }
         m_size += size;
         m_ends.push_back(m_size);
+    }
+    // Count lines written in place, each by write(index, out), which writes at most room bytes
+    // at out and returns the end; none may be empty. Their ends are filed a block of lines at a
+    // time, so that no line waits for the bookkeeping of the one before.
+    template <typename Write> void AddLines(std::size_t count, std::size_t room, Write write) {
+        std::array<std::size_t, 64> ends;
+        for (std::size_t at = 0; at < count; at += ends.size()) {
+            const std::size_t block = std::min(ends.size(), count - at);
+            char* const start = BeginLine(room * block);
+            char* out = start;
+            for (std::size_t i = 0; i < block; ++i) {
+                out = write(at + i, out);
+                ends[i] = static_cast<std::size_t>(out - start);
+            }
+            for (std::size_t i = 0; i < block; ++i) {
+                m_ends.push_back(m_size + ends[i]);
+            }
+            m_size += ends[block - 1];
+        }
     }
     int GetLineCount() const { return static_cast<int>(m_ends.size()); }
     // Valid until the next AddLine or Clear.

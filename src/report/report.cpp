@@ -220,9 +220,7 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-void CReport::AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
-                            std::string_view name) {
-    char* out = m_listing.BeginLine(m_lineRoom);
+char* CReport::WriteWeight(char* out, const Lead& lead, int weight) const {
     std::memcpy(out, lead.data(), lead.size());
     out += lead.size();
     if (weight >= 0 && weight < WeightTexts::kCount) {
@@ -233,7 +231,13 @@ void CReport::AddWeightLine(const Lead& lead, int weight, const Genotype& genoty
     }
     *out++ = ' ';
     *out++ = ' ';
-    out = m_loci.WriteGenotype(out, genotype, false);
+    return out;
+}
+
+void CReport::AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
+                            std::string_view name) {
+    char* out = m_listing.BeginLine(m_lineRoom);
+    out = m_loci.WriteGenotype(WriteWeight(out, lead, weight), genotype, false);
     if (!name.empty()) {
         *out++ = ' ';
         *out++ = ' ';
@@ -265,7 +269,10 @@ void CReport::WriteDistribution() {
 }
 
 void CReport::WriteColourCombinations(const ColourDef& colour) {
-    for (const GeneCombination& combination : colour.combinations) {
-        AddWeightLine(kIndentLead, combination.weight, combination.genotype, {});
-    }
+    const std::vector<GeneCombination>& combinations = colour.combinations;
+    m_listing.AddLines(combinations.size(), m_lineRoom, [&](std::size_t index, char* out) {
+        const GeneCombination& combination = combinations[index];
+        return m_loci.WriteGenotype(WriteWeight(out, kIndentLead, combination.weight),
+                                    combination.genotype, false);
+    });
 }

@@ -87,4 +87,29 @@ TEST(LocusTable, FormatGenotypeFillsEachLocusToItsColumn) {
     EXPECT_EQ(loci.FormatGenotype(genotype, false), "Aa c[b]c[h] EE       gg --");
     EXPECT_EQ(loci.FormatGenotype(genotype, true).size(), 37U);
 }
+
+TEST(LocusTable, FormatGenotypeKeepsColumnsOfRedefinedLoci) {
+    // Columns of one width go to fixed places; a pair wider than its locus's column, or
+    // wider than a copied block, must push the columns after it along instead.
+    struct Row {
+        const char* definition;
+        AllelePair pair;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"x yy", {0, 1}, "xyy  Cc[h]    EE       gg --"},
+        {"x yy", {2, 2}, "--   Cc[h]    EE       gg --"},
+        {"Long x", {0, 0}, "LongLong Cc[h]    EE       gg --"},
+        {"Long x", {1, 1}, "xx Cc[h]    EE       gg --"},
+        {"abcdefghi z", {0, 0}, "abcdefghiabcdefghi Cc[h]    EE       gg --"},
+        {"z abcdefghi", {1, 1}, "abcdefghiabcdefghi Cc[h]    EE       gg --"},
+        {"z abcdefghi", {0, 2}, "z-                 Cc[h]    EE       gg --"},
+    };
+    for (const Row& row : rows) {
+        CLocusTable table;
+        table.DefineLocus(0, row.definition);
+        const Genotype genotype = {{row.pair, {0, 2}, {0, 0}, {1, 1}, {2, 2}, {1, 1}}};
+        EXPECT_EQ(table.FormatGenotype(genotype, false), row.expected) << row.definition;
+    }
+}
 } // namespace

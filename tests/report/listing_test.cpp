@@ -74,6 +74,31 @@ TEST(Listing, KeepsEveryLineApartInItsBuffer) {
     EXPECT_EQ(listing.GetLine(0), "after");
 }
 
+TEST(Listing, AddsLinesWrittenInPlaceInBlocks) {
+    // More lines than one block of ends, with room enough to outgrow the first buffer, among
+    // lines added singly: each keeps its own text and none runs into the next.
+    CListing listing;
+    listing.AddLine("before");
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < 1000; ++i) {
+        written.push_back(std::to_string(i) +
+                          std::string(i % 97 + 1, static_cast<char>('a' + i % 26)));
+    }
+    listing.AddLines(written.size(), 120, [&](std::size_t index, char* out) {
+        const std::string& text = written[index];
+        std::fill_n(out, 120, '#'); // the room beyond the line is the next line's to overwrite
+        return std::copy(text.begin(), text.end(), out);
+    });
+    listing.AddLines(0, 120, [](std::size_t, char* out) { return out; });
+    listing.AddLine("after");
+    ASSERT_EQ(listing.GetLineCount(), 1002);
+    EXPECT_EQ(listing.GetLine(0), "before");
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        ASSERT_EQ(listing.GetLine(static_cast<int>(i) + 1), written[i]) << i;
+    }
+    EXPECT_EQ(listing.GetLine(1001), "after");
+}
+
 TEST(Listing, WritesEveryLineWithCrLf) {
     CListing listing;
     listing.AddLine("A");
