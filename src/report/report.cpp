@@ -80,6 +80,23 @@ std::string WithCount(std::string_view title, int count) {
     }
     return text;
 }
+
+// Writes lead, the probability of weight / 1024 and two spaces at out; the end. Not a member,
+// so that it is inlined into the loop over a colour's combinations rather than called a line.
+char* WriteWeight(char* out, const CReport::Lead& lead, int weight,
+                  const CProbabilityFormat& format) {
+    std::memcpy(out, lead.data(), lead.size());
+    out += lead.size();
+    if (weight >= 0 && weight < WeightTexts::kCount) {
+        std::memcpy(out, kWeightTexts.texts[weight].data(), WeightTexts::kWidth);
+        out += kWeightTexts.sizes[weight];
+    } else {
+        out = format.Write(out, weight);
+    }
+    *out++ = ' ';
+    *out++ = ' ';
+    return out;
+}
 } // namespace
 
 CReport::CReport(CListing& listing, const CLocusTable& loci, const CColourTable& colours,
@@ -220,24 +237,10 @@ void CReport::WriteLocusProbabilities() {
     }
 }
 
-char* CReport::WriteWeight(char* out, const Lead& lead, int weight) const {
-    std::memcpy(out, lead.data(), lead.size());
-    out += lead.size();
-    if (weight >= 0 && weight < WeightTexts::kCount) {
-        std::memcpy(out, kWeightTexts.texts[weight].data(), WeightTexts::kWidth);
-        out += kWeightTexts.sizes[weight];
-    } else {
-        out = m_weightFormat.Write(out, weight);
-    }
-    *out++ = ' ';
-    *out++ = ' ';
-    return out;
-}
-
 void CReport::AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
                             std::string_view name) {
     char* out = m_listing.BeginLine(m_lineRoom);
-    out = m_loci.WriteGenotype(WriteWeight(out, lead, weight), genotype, false);
+    out = m_loci.WriteGenotype(WriteWeight(out, lead, weight, m_weightFormat), genotype, false);
     if (!name.empty()) {
         *out++ = ' ';
         *out++ = ' ';
@@ -272,7 +275,8 @@ void CReport::WriteColourCombinations(const ColourDef& colour) {
     const std::vector<GeneCombination>& combinations = colour.combinations;
     m_listing.AddLines(combinations.size(), m_lineRoom, [&](std::size_t index, char* out) {
         const GeneCombination& combination = combinations[index];
-        return m_loci.WriteGenotype(WriteWeight(out, kIndentLead, combination.weight),
-                                    combination.genotype, false);
+        return m_loci.WriteGenotype(
+            WriteWeight(out, kIndentLead, combination.weight, m_weightFormat), combination.genotype,
+            false);
     });
 }

@@ -42,9 +42,7 @@ private:
     void WriteDistribution();
     void WriteColourCombinations(const ColourDef& colour);
     const std::string& ColourName(const ColourDef& colour) const;
-    // Writes lead, the probability of weight / 1024 and two spaces at out; the end.
-    char* WriteWeight(char* out, const Lead& lead, int weight) const;
-    // Adds the same, the genotype without spotting
+    // Adds lead, the probability of weight / 1024, two spaces, the genotype without spotting
     // and, unless it is empty, two spaces and name.
     void AddWeightLine(const Lead& lead, int weight, const Genotype& genotype,
                        std::string_view name);
