@@ -25,6 +25,7 @@ CColourList::CColourList(CListing& listing, const CLocusTable& loci, const CColo
 
     for (int locus = 0; locus <= kLastLocus; ++locus) {
         const int count = m_loci.GetLocus(locus).alleleCount;
+        m_pairs[locus].reserve(static_cast<std::size_t>(count * (count + 1) / 2));
         for (int first = 0; first < count; ++first) {
             for (int second = first; second < count; ++second) {
                 const AllelePair pair{first, second};

@@ -195,13 +195,16 @@ void CReport::WriteLocusProbabilities() {
     WriteHeading(m_texts.lociTitle, 2, 0);
 
     std::string head = Indent();
+    head.reserve(m_rule.size() + kColumnGap);
     for (int locus = 0; locus < kLocusCount; ++locus) {
         const LocusDef& def = m_loci.GetLocus(locus);
         const int half = (def.pairWidth + 4) / 2;
         const int odd = def.pairWidth + 4 - 2 * half;
-        head += Repeat('_', half) + def.name + Repeat('_', half + odd);
+        head.append(static_cast<std::size_t>(half), '_');
+        head += def.name;
+        head.append(static_cast<std::size_t>(half + odd), '_');
         if (locus != kSpottingLocus) {
-            head += Spaces(kColumnGap);
+            head.append(kColumnGap, ' ');
         }
     }
     m_listing.AddLine(std::move(head));
