@@ -6,7 +6,7 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 output=$(XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$BUILD/bin/app_x11_tests" 2>&1) || {
+    "$(dirname "$0")/../lib/xserver" "$BUILD/bin/app_x11_tests" 2>&1) || {
     echo "$output" >&2
     exit 1
 }

@@ -13,7 +13,7 @@ export XDG_CONFIG_HOME=$WORK/config
 run() {
     local set=$1
     shift
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    "$(dirname "$0")/../lib/xserver" bash -c '
         set -euo pipefail
         "$0" "$1" >"$2" &
         program=$!

@@ -4,7 +4,7 @@
 # then an existing directory, which is refused.
 set -euo pipefail
 if [ "${TAMRIK_E2E_DISPLAY:-}" != 1 ]; then
-    TAMRIK_E2E_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    TAMRIK_E2E_DISPLAY=1 exec "$(dirname "$0")/../lib/xserver" "$0" "$@"
 fi
 BUILD=$(cd "$1" && pwd)
 DIST=$BUILD/dist

@@ -6,7 +6,7 @@
 # unless it already runs under one.
 own_x_server() {
     if [ -z "${TAMRIK_OWN_X_SERVER:-}" ]; then
-        TAMRIK_OWN_X_SERVER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@" </dev/null
+        TAMRIK_OWN_X_SERVER=1 exec "$(dirname "${BASH_SOURCE[0]}")/xserver" "$@" </dev/null
     fi
 }
 
