@@ -5,15 +5,13 @@
 #include "app/mainframe.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/newcalculation.h"
+#include "dialogs/resourceicon.h"
 #include "docview/tamrikdoc.h"
 #include "docview/tamrikview.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 
@@ -38,13 +36,6 @@ std::unique_ptr<QTranslator> InstallQtTexts(const CResourceSet& resources) {
     }
     QCoreApplication::installTranslator(translator.get());
     return translator;
-}
-
-// Read as the PNG it is: guessing the format would load every image plug-in first.
-QIcon PngIcon(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 // The first argument that is no option names the file to open; options starting with "-"
@@ -72,8 +63,8 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     m_qtTexts = InstallQtTexts(*m_resources);
     m_settings.InitLanguages(*m_resources, m_messages);
     // Every window of the program, the first dialog included, shows the set's icon.
-    if (const QString icon = m_resources->IconPath(IDR_MAINFRAME); !icon.isEmpty()) {
-        QApplication::setWindowIcon(PngIcon(icon));
+    if (const QIcon icon = CResourceIcon::Load(*m_resources, IDR_MAINFRAME); !icon.isNull()) {
+        QApplication::setWindowIcon(icon);
     }
     if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();

@@ -14,6 +14,7 @@
 #include "inference/younglist.h"
 #include "report/atomicfile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,22 +41,21 @@ bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, co
     const QString which = "parent " + QString::number(parent + 1) + ": ";
     const CGenotypeParser parser(model.theLocusTable);
     const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
-    // Meant as a genotype when any of its first tokens is a pair of its locus: no colour name
-    // holds one.
-    bool genotypeMeant = false;
+    // Which tokens are a pair of the colour locus in their place. Meant as a genotype when any
+    // is: no colour name holds one.
+    std::vector<bool> colourPairs(tokens.size(), false);
     for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
-        genotypeMeant = genotypeMeant || parser.ParseToken(tokens[place], static_cast<int>(place));
+        colourPairs[place] = parser.ParseToken(tokens[place], static_cast<int>(place)).has_value();
     }
+    const bool genotypeMeant =
+        std::find(colourPairs.begin(), colourPairs.end(), true) != colourPairs.end();
     // The sixth token of a genotype stands where spotting is written; a spotting token in place
     // of a colour locus's pair, or beside a colour name, is spotting all the same.
-    const auto isSpotting = [&parser, &tokens, genotypeMeant](std::size_t place) {
-        const bool colourPair =
-            place < kColourLocusCount && parser.ParseToken(tokens[place], static_cast<int>(place));
-        return (genotypeMeant && place == kSpottingLocus && tokens.size() == kLocusCount) ||
-               (!colourPair && parser.ParseToken(tokens[place], kSpottingLocus));
-    };
     for (std::size_t place = 0; place < tokens.size(); ++place) {
-        if (isSpotting(place)) {
+        const bool sixthOfGenotype =
+            genotypeMeant && place == kSpottingLocus && tokens.size() == kLocusCount;
+        if (sixthOfGenotype ||
+            (!colourPairs[place] && parser.ParseToken(tokens[place], kSpottingLocus))) {
             error = which + "white spotting is not inferred: give the loci A C E G P only in " +
                     CArgumentText::Quote(text);
             return false;

@@ -1,9 +1,9 @@
 #include "dialogs/aboutdlg.h"
 
 #include "dialogs/dialogtemplate.h"
+#include "dialogs/resourceicon.h"
 #include "resources/resourceset.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -32,9 +32,8 @@ CAboutDlg::CAboutDlg(const CResourceSet& resources, QWidget* parent)
       m_template(std::make_unique<CDialogTemplate>(*this, kUnits, kControls, Texts(resources))) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    if (const QString path = resources.IconPath(kIcon); !path.isEmpty()) {
+    if (const QIcon image = CResourceIcon::Load(resources, kIcon); !image.isNull()) {
         auto* icon = qobject_cast<QLabel*>(m_template->Control("icon"));
-        const QIcon image(path);
         icon->setPixmap(image.pixmap(icon->size().boundedTo(QSize(32, 32))));
     }
     connect(m_template->Get<QPushButton>(1), &QPushButton::clicked, this, &QDialog::accept);

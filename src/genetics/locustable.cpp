@@ -11,11 +11,6 @@ constexpr std::array<std::string_view, kLocusCount> kDefinitions = {
 }
 
 CLocusTable::CLocusTable() {
-    for (auto& blocks : m_blocks) {
-        for (auto& block : blocks) {
-            block.fill(' ');
-        }
-    }
     for (int locus = 0; locus < kLocusCount; ++locus) {
         DefineLocus(locus, kDefinitions[locus]);
     }
@@ -54,11 +49,11 @@ void CLocusTable::DefineLocus(int locus, std::string_view definition) {
             column.width = column.text.size();
             column.fits = column.width < kColumnBlock;
             m_widestColumns[locus] = std::max(m_widestColumns[locus], column.text.size());
-            column.block.fill(' ');
+            auto& block = m_blocks[locus][PairCode({first, second})];
+            block.fill(' ');
             if (column.fits) {
-                std::copy(column.text.begin(), column.text.end(), column.block.begin());
+                std::copy(column.text.begin(), column.text.end(), block.begin());
             }
-            m_blocks[locus][PairCode({first, second})] = column.block;
         }
     }
     m_fixedColumns = true;
@@ -128,9 +123,10 @@ char* CLocusTable::WriteColumns(char* out, const Genotype& genotype, bool withSp
     // A column that fits is copied as a whole block with its blank, the spare end overwritten
     // by the next column.
     for (int locus = 0; locus <= last; ++locus) {
-        const Column& column = m_columns[locus][PairCode(genotype[locus])];
+        const std::size_t code = PairCode(genotype[locus]);
+        const Column& column = m_columns[locus][code];
         if (column.fits) {
-            std::memcpy(out, column.block.data(), kColumnBlock);
+            std::memcpy(out, m_blocks[locus][code].data(), kColumnBlock);
         } else {
             std::memcpy(out, column.text.data(), column.width);
             out[column.width] = ' ';

@@ -66,11 +66,9 @@ public:
 private:
     char* WriteColumns(char* out, const Genotype& genotype, bool withSpotting) const;
 
-    // A written pair filled to its column width, and the same followed by a blank in a block
-    // of fixed size, which copies without a call when it fits.
+    // A written pair filled to its column width; its block in m_blocks when it fits.
     static constexpr std::size_t kColumnBlock = 16;
     struct Column {
-        std::array<char, kColumnBlock> block{}; // first: what writing a genotype reads
         std::size_t width = 0;
         bool fits = false;
         std::string text;
@@ -79,8 +77,9 @@ private:
     std::array<LocusDef, kLocusCount> m_loci;
     // Per locus and pair, built with the locus.
     std::array<std::array<Column, kPairCodes>, kLocusCount> m_columns;
-    // The same blocks end to end, which writing a genotype reads; whether every column fits
-    // its block and has its locus's width, and then where each starts in a genotype.
+    // Each column followed by blanks in a block of fixed size, which copies without a call,
+    // the blocks end to end; whether every column fits its block and has its locus's width,
+    // and then where each starts in a genotype.
     std::array<std::array<std::array<char, kColumnBlock>, kPairCodes>, kLocusCount> m_blocks{};
     bool m_fixedColumns = true;
     std::array<std::size_t, kLocusCount + 1> m_columnStarts{};

@@ -1,6 +1,7 @@
 #include "setup/setupapp.h"
 
 #include "dialogs/messagebox.h"
+#include "dialogs/resourceicon.h"
 #include "resources/resourceset.h"
 #include "setup/installer.h"
 #include "setup/setupdlg.h"
@@ -9,7 +10,7 @@
 
 int CSetupApp::InitInstance() {
     const CResourceSet resources = CResourceSet::BuiltIn();
-    CSetupDlg dialog(QIcon(resources.IconPath(128)));
+    CSetupDlg dialog(CResourceIcon::Load(resources, 128));
     if (!GetProgramFilesDir(dialog.m_directory)) {
         dialog.m_directory.clear(); // the root then
     }
