@@ -246,6 +246,29 @@ TEST_F(ResourceSets, DocumentStringsDifferInTheFilterName) {
     EXPECT_FALSE(german.LoadDocumentString(129, de));
 }
 
+TEST_F(ResourceSets, DeinstallationQuestionNamesTheSettingsFilesAndTheProgramOfThisPlatform) {
+    struct Case {
+        const CResourceSet* set;
+        const char* settings;
+        const char* program;
+        const char* question;
+    };
+    const Case cases[] = {
+        {&german, "Einträge in den Einstellungsdateien", "das Programm Tamrik",
+         "Velmora deinstallieren?\t"},
+        {english.get(), "entries in the settings files", "the program Tamrik",
+         "Deinstall Velmora?\t"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = String(*c.set, 61456);
+        EXPECT_NE(text.find(c.settings), std::string::npos) << text;
+        EXPECT_NE(text.find(c.program), std::string::npos) << text;
+        EXPECT_TRUE(text.ends_with(c.question)) << text;
+        EXPECT_EQ(text.find("Registry"), std::string::npos) << text;
+        EXPECT_EQ(text.find(".exe"), std::string::npos) << text;
+    }
+}
+
 TEST_F(ResourceSets, ShareOneIcon) {
     const QString dePath = german.IconPath(128);
     const QString enPath = english->IconPath(128);
