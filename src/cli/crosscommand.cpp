@@ -3,8 +3,8 @@
 #include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
-#include "cli/genotypeparser.h"
 #include "cli/listingoutput.h"
+#include "genetics/genotypeparser.h"
 #include "genetics/model.h"
 
 namespace {

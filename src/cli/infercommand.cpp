@@ -3,82 +3,35 @@
 #include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
-#include "cli/genotypeparser.h"
 #include "cli/listingoutput.h"
+#include "genetics/genotypeparser.h"
 #include "inference/genotypespace.h"
 #include "inference/inferenceanswer.h"
 #include "inference/inferencereport.h"
 #include "inference/inferencetable.h"
 #include "inference/offspringcolours.h"
 #include "inference/parentinference.h"
+#include "inference/parentreader.h"
 #include "inference/younglist.h"
 #include "report/atomicfile.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 const char* const kUsage =
     "tamrik-cli infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE]";
 
-struct ParentSet {
-    int colour = -1;            // when given as a colour name
-    std::vector<int> genotypes; // the fully specified genotypes it stands for
-};
-
-// A colour name of the table in either language stands for every fully specified genotype of
-// that colour, a genotype for every one that it allows. False with a message on bad input.
-bool ReadParent(const CModel& model, const CGenotypeSpace& space, int parent, const QString& text,
-                ParentSet& entry, QString& error) {
-    const std::string utf8 = CArgumentText::Bytes(text);
-    for (const Language language : {LanguageGerman, LanguageEnglish}) {
-        entry.colour = model.theColourTable.FindColour(utf8, language);
-        if (entry.colour >= 0) {
-            entry.genotypes = space.OfColour(entry.colour, model.theColourTable);
-            return true;
-        }
-    }
-    const QString which = "parent " + QString::number(parent + 1) + ": ";
-    const CGenotypeParser parser(model.theLocusTable);
-    const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(utf8);
-    // Which tokens are a pair of the colour locus in their place. Meant as a genotype when any
-    // is: no colour name holds one.
-    std::vector<bool> colourPairs(tokens.size(), false);
-    for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
-        colourPairs[place] = parser.ParseToken(tokens[place], static_cast<int>(place)).has_value();
-    }
-    const bool genotypeMeant =
-        std::find(colourPairs.begin(), colourPairs.end(), true) != colourPairs.end();
-    // The sixth token of a genotype stands where spotting is written; a spotting token in place
-    // of a colour locus's pair, or beside a colour name, is spotting all the same.
-    for (std::size_t place = 0; place < tokens.size(); ++place) {
-        const bool sixthOfGenotype =
-            genotypeMeant && place == kSpottingLocus && tokens.size() == kLocusCount;
-        if (sixthOfGenotype ||
-            (!colourPairs[place] && parser.ParseToken(tokens[place], kSpottingLocus))) {
-            error = which + "white spotting is not inferred: give the loci A C E G P only in " +
-                    CArgumentText::Quote(text);
-            return false;
-        }
-    }
-    if (!genotypeMeant) {
-        error = which + "unknown colour name " + CArgumentText::Quote(text) +
-                " (nor a genotype A C E G P)";
+// The parent as read, or a message for the user.
+bool ReadParent(const CParentReader& reader, int parent, const QString& text, ParentSet& entry,
+                QString& error) {
+    ParentFault fault;
+    std::optional<ParentSet> read = reader.Read(CArgumentText::Bytes(text), fault);
+    if (!read) {
+        error =
+            "parent " + QString::number(parent + 1) + ": " + QString::fromStdString(fault.message);
         return false;
     }
-    if (tokens.size() != kColourLocusCount) {
-        error = which + (tokens.size() < kColourLocusCount ? "too few" : "too many") +
-                " loci in genotype " + CArgumentText::Quote(text) + ": " +
-                QString::number(tokens.size()) + " tokens, expected 5 (A C E G P)";
-        return false;
-    }
-    std::string message;
-    const std::optional<Genotype> genotype = parser.Parse(utf8, message);
-    if (!genotype) {
-        error = which + QString::fromStdString(message);
-        return false;
-    }
-    entry.genotypes = space.Allowing(*genotype);
+    entry = std::move(*read);
     return true;
 }
 
@@ -112,10 +65,11 @@ int CInferCommand::Run(const QStringList& arguments) {
     const CModel& model = objects.model;
     const CGenotypeSpace space(model.theLocusTable);
 
+    const CParentReader reader(space, model.theColourTable);
     std::array<ParentSet, 2> parents;
     for (int parent = 0; parent < 2; ++parent) {
         QString error;
-        if (!ReadParent(model, space, parent, operands[parent], parents[parent], error)) {
+        if (!ReadParent(reader, parent, operands[parent], parents[parent], error)) {
             return CCommandArguments::Fail(error);
         }
     }

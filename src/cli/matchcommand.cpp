@@ -3,7 +3,7 @@
 #include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
-#include "cli/genotypeparser.h"
+#include "genetics/genotypeparser.h"
 #include "genetics/model.h"
 
 namespace {

@@ -27,4 +27,12 @@ public:
     static std::optional<std::vector<YoungColour>>
     Parse(std::span<const std::string> tokens, const CColourTable& colours, std::string& error,
           const std::function<bool(std::string_view)>& isGenotype = {});
+
+    // The digits of a count from 1 to kMaxYoung, leading zeros allowed; nothing otherwise.
+    static std::optional<int> ReadCount(std::string_view digits);
+    // A colour name of the table in either language; -1 for none.
+    static int FindColour(const CColourTable& colours, std::string_view name);
+    // Adds so many young of the colour, to its entry when it has one; false, adding nothing,
+    // when the list would then hold more than kMaxYoung young.
+    static bool Add(std::vector<YoungColour>& young, int colour, int count);
 };

@@ -1,6 +1,6 @@
 // Any text given as a genotype on the command line: either a one-line message, or a genotype
 // of known alleles that reads back the same from the columns the listings write it in.
-#include "cli/genotypeparser.h"
+#include "genetics/genotypeparser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // a count from 1 up, no more young than allowed, and reads back the same from its names and
 // counts in either language.
 #include "cli/argumenttext.h"
-#include "cli/genotypeparser.h"
+#include "genetics/genotypeparser.h"
 #include "genetics/model.h"
 #include "inference/younglist.h"
 #include "report/utf8.h"

@@ -1,4 +1,4 @@
-#include "cli/genotypeparser.h"
+#include "genetics/genotypeparser.h"
 
 #include <gtest/gtest.h>
 

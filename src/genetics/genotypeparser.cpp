@@ -1,4 +1,4 @@
-#include "cli/genotypeparser.h"
+#include "genetics/genotypeparser.h"
 
 #include "report/messagetext.h"
 #include <algorithm>
