@@ -1,0 +1,146 @@
+#include "colony/animalfields.h"
+
+#include "genetics/genotypeparser.h"
+#include "report/messagetext.h"
+#include "report/utf8.h"
+
+#include <algorithm>
+#include <array>
+
+CAnimalFields::CAnimalFields(const CColourTable& colours, const CGenotypeSpace& space)
+    : m_colours(&colours), m_space(&space) {
+    m_colourOf.reserve(static_cast<std::size_t>(space.GetGenotypeCount()));
+    for (int genotype = 0; genotype < space.GetGenotypeCount(); ++genotype) {
+        m_colourOf.push_back(colours.MatchColour(space.GetGenotype(genotype)));
+    }
+}
+
+std::string_view CAnimalFields::Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t";
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
+}
+
+bool CAnimalFields::CheckId(std::string_view id, std::string& error) {
+    if (Trim(id).empty()) {
+        error = "empty id";
+        return false;
+    }
+    if (id.find_first_of("\t\r\n") != std::string_view::npos) {
+        error = "id " + CMessageText::Quote(id) + " holds a tab or a line end";
+        return false;
+    }
+    std::size_t characters = 0;
+    for (std::string_view rest = id; !rest.empty(); ++characters) {
+        char32_t character = 0;
+        const std::size_t length = CUtf8::SequenceLength(rest, character);
+        rest.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    if (characters > kMaxIdLength) {
+        error = "id " + CMessageText::Quote(id) + " is longer than " +
+                std::to_string(kMaxIdLength) + " characters";
+        return false;
+    }
+    return true;
+}
+
+bool CAnimalFields::ReadSex(std::string_view text, Sex& sex, std::string& error) {
+    const std::string_view value = Trim(text);
+    std::string lower;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        // Ä written in capitals is the only letter beyond ASCII of the words.
+        if (value.compare(i, 2, "\xC3\x84") == 0) {
+            lower += "\xC3\xA4";
+            ++i;
+        } else {
+            lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+    }
+    struct Word {
+        std::string_view text;
+        Sex sex;
+    };
+    static constexpr std::array<Word, 8> kWords = {{{"", Sex::Unknown},
+                                                    {"m", Sex::Male},
+                                                    {"male", Sex::Male},
+                                                    {"m\xC3\xA4nnlich", Sex::Male},
+                                                    {"f", Sex::Female},
+                                                    {"female", Sex::Female},
+                                                    {"w", Sex::Female},
+                                                    {"weiblich", Sex::Female}}};
+    for (const Word& word : kWords) {
+        if (lower == word.text) {
+            sex = word.sex;
+            return true;
+        }
+    }
+    error = "unknown sex " + CMessageText::Quote(text) +
+            " (m, f, male, female, w, m\xC3\xA4nnlich, weiblich, or empty)";
+    return false;
+}
+
+bool CAnimalFields::ReadColour(std::string_view text, int& colour, std::string& error) const {
+    const std::string_view name = Trim(text);
+    colour = -1;
+    if (name.empty()) {
+        return true;
+    }
+    for (const Language language : {LanguageGerman, LanguageEnglish}) {
+        colour = m_colours->FindColour(name, language);
+        if (colour >= 0) {
+            break;
+        }
+    }
+    if (colour < 0) {
+        error = "unknown colour name " + CMessageText::Quote(name) +
+                " (names as tamrik-cli colours lists them)";
+        return false;
+    }
+    if (colour == m_colours->GetUndefinedColour()) {
+        error = CMessageText::Quote(name) + " is no colour an animal can have";
+        return false;
+    }
+    return true;
+}
+
+bool CAnimalFields::ReadGenotype(std::string_view text, std::optional<Genotype>& genotype,
+                                 std::string& error) const {
+    const std::string_view written = Trim(text);
+    genotype.reset();
+    if (written.empty()) {
+        return true;
+    }
+    const CGenotypeParser parser(m_space->GetLoci());
+    const std::vector<std::string> tokens = CGenotypeParser::SplitTokens(written);
+    // A sixth token is where spotting is written; a spotting token in a colour locus's place
+    // is spotting all the same.
+    bool spotting = tokens.size() == kLocusCount;
+    for (std::size_t place = 0; place < tokens.size() && place < kColourLocusCount; ++place) {
+        spotting = spotting || (!parser.ParseToken(tokens[place], static_cast<int>(place)) &&
+                                parser.ParseToken(tokens[place], kSpottingLocus));
+    }
+    if (spotting) {
+        error = "white spotting is not inferred: give the loci A C E G P only in " +
+                CMessageText::Quote(written);
+        return false;
+    }
+    if (tokens.size() != kColourLocusCount) {
+        error = std::string(tokens.size() < kColourLocusCount ? "too few" : "too many") +
+                " loci in genotype " + CMessageText::Quote(written) + ": " +
+                std::to_string(tokens.size()) + " tokens, expected 5 (A C E G P)";
+        return false;
+    }
+    genotype = parser.Parse(written, error);
+    return genotype.has_value();
+}
+
+bool CAnimalFields::Fits(int colour, const Genotype& genotype) const {
+    const std::vector<int> allowed = m_space->Allowing(genotype);
+    return std::any_of(allowed.begin(), allowed.end(), [this, colour](int index) {
+        return m_colourOf[static_cast<std::size_t>(index)] == colour;
+    });
+}

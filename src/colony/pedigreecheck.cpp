@@ -1,0 +1,144 @@
+#include "colony/pedigreecheck.h"
+
+#include "report/messagetext.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+constexpr std::array<const char*, 2> kRoles = {"sire", "dam"};
+// Links of a loop named in a message; a longer loop is cut.
+constexpr std::size_t kLoopLinksShown = 10;
+
+PedigreeProblem::Field FieldOf(int role) {
+    return role == CPedigreeCheck::kSire ? PedigreeProblem::FieldSire : PedigreeProblem::FieldDam;
+}
+} // namespace
+
+bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
+                             std::vector<std::array<int, 2>>& parents, PedigreeProblem& problem) {
+    std::unordered_map<std::string_view, int> byId;
+    byId.reserve(animals.size());
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        const auto [place, added] = byId.emplace(animals[i].id, static_cast<int>(i));
+        if (!added) {
+            problem = {static_cast<int>(i), PedigreeProblem::FieldId,
+                       "duplicate id " + CMessageText::Quote(animals[i].id) + " (first on line " +
+                           std::to_string(animals[static_cast<std::size_t>(place->second)].line) +
+                           ")"};
+            return false;
+        }
+    }
+    parents.assign(animals.size(), {-1, -1});
+    // For an animal of unknown sex, the first young that names it as sire or dam.
+    std::vector<std::array<int, 2>> firstYoung(animals.size(), {-1, -1});
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        const int young = static_cast<int>(i);
+        for (int role = kSire; role <= kDam; ++role) {
+            const std::string_view id = animals[i].parents[static_cast<std::size_t>(role)];
+            if (id.empty()) {
+                continue;
+            }
+            const auto fail = [&](std::string reason) {
+                problem = {young, FieldOf(role), std::move(reason)};
+                return false;
+            };
+            const auto found = byId.find(id);
+            if (found == byId.end()) {
+                return fail(std::string(kRoles[role]) + " " + CMessageText::Quote(id) +
+                            " is not in the register");
+            }
+            const int parent = found->second;
+            const PedigreeEntry& entry = animals[static_cast<std::size_t>(parent)];
+            if (parent == young) {
+                return fail("an animal cannot be its own " + std::string(kRoles[role]));
+            }
+            const Sex wrong = role == kSire ? Sex::Female : Sex::Male;
+            if (entry.sex == wrong) {
+                return fail(std::string(kRoles[role]) + " " + CMessageText::Quote(id) + " is " +
+                            (wrong == Sex::Female ? "female" : "male"));
+            }
+            auto& uses = firstYoung[static_cast<std::size_t>(parent)];
+            const int other = uses[static_cast<std::size_t>(1 - role)];
+            if (entry.sex == Sex::Unknown && other >= 0) {
+                return fail(
+                    CMessageText::Quote(id) + " of unknown sex is the " + kRoles[1 - role] +
+                    " of " + CMessageText::Quote(animals[static_cast<std::size_t>(other)].id) +
+                    " (line " + std::to_string(animals[static_cast<std::size_t>(other)].line) +
+                    ") and cannot be a " + kRoles[role] + " as well");
+            }
+            if (uses[static_cast<std::size_t>(role)] < 0) {
+                uses[static_cast<std::size_t>(role)] = young;
+            }
+            parents[i][static_cast<std::size_t>(role)] = parent;
+        }
+    }
+    return !FindLoop(animals, parents, problem);
+}
+
+bool CPedigreeCheck::FindLoop(std::span<const PedigreeEntry> animals,
+                              const std::vector<std::array<int, 2>>& parents,
+                              PedigreeProblem& problem) {
+    enum State : unsigned char { Unseen, OnPath, Done };
+    std::vector<State> states(animals.size(), Unseen);
+    struct Step {
+        int animal;
+        int role; // the parent to follow next
+    };
+    std::vector<Step> path;
+    for (std::size_t start = 0; start < animals.size(); ++start) {
+        if (states[start] != Unseen) {
+            continue;
+        }
+        path.push_back({static_cast<int>(start), kSire});
+        states[start] = OnPath;
+        while (!path.empty()) {
+            Step& step = path.back();
+            if (step.role > kDam) {
+                states[static_cast<std::size_t>(step.animal)] = Done;
+                path.pop_back();
+                continue;
+            }
+            const int role = step.role++;
+            const int parent =
+                parents[static_cast<std::size_t>(step.animal)][static_cast<std::size_t>(role)];
+            if (parent < 0 || states[static_cast<std::size_t>(parent)] == Done) {
+                continue;
+            }
+            if (states[static_cast<std::size_t>(parent)] == Unseen) {
+                states[static_cast<std::size_t>(parent)] = OnPath;
+                path.push_back({parent, kSire});
+                continue;
+            }
+            // The loop runs from the parent's step on the path to this one; each step's last
+            // role taken is the link to the next. It is named from its first animal in file
+            // order.
+            auto first = std::find_if(path.begin(), path.end(),
+                                      [parent](const Step& s) { return s.animal == parent; });
+            std::vector<Step> loop(first, path.end());
+            for (Step& link : loop) {
+                --link.role;
+            }
+            std::rotate(
+                loop.begin(),
+                std::min_element(loop.begin(), loop.end(),
+                                 [](const Step& a, const Step& b) { return a.animal < b.animal; }),
+                loop.end());
+            std::string reason = "loop of ancestry:";
+            for (std::size_t i = 0; i < loop.size() && i < kLoopLinksShown; ++i) {
+                const Step& link = loop[i];
+                const Step& next = loop[(i + 1) % loop.size()];
+                reason += std::string(i == 0 ? " " : ", ") +
+                          CMessageText::Quote(animals[static_cast<std::size_t>(link.animal)].id) +
+                          " has the " + kRoles[link.role] + " " +
+                          CMessageText::Quote(animals[static_cast<std::size_t>(next.animal)].id);
+            }
+            if (loop.size() > kLoopLinksShown) {
+                reason += ", ... (" + std::to_string(loop.size()) + " animals in the loop)";
+            }
+            problem = {loop.front().animal, FieldOf(loop.front().role), std::move(reason)};
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,518 @@
+#include "colony/register.h"
+
+#include "colony/csvreader.h"
+#include "colony/csvwriter.h"
+#include "report/atomicfile.h"
+#include "report/messagetext.h"
+#include "report/utf8.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<std::string_view, CRegister::kColumnKinds> kColumnNames = {
+    "id", "sex", "colour", "sire", "dam", "genotype"};
+
+// The column a header's name stands for, or kOtherColumn.
+int KindOfName(std::string_view name) {
+    std::string lower(CAnimalFields::Trim(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    if (lower == "color") {
+        return CRegister::ColumnColour;
+    }
+    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), lower);
+    return found == kColumnNames.end() ? CRegister::kOtherColumn
+                                       : static_cast<int>(found - kColumnNames.begin());
+}
+
+// The offset of the first byte that is not UTF-8 text, or npos.
+std::size_t FirstNonUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t character = 0;
+        const std::size_t length = CUtf8::SequenceLength(text.substr(at), character);
+        if (length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+const std::string kNoText;
+constexpr std::string_view kTooLarge = "larger than 16 MiB, the most a register may be";
+constexpr std::size_t kReadChunk = 64 * 1024;
+} // namespace
+
+CRegister::CRegister(const CColourTable& colours, const CGenotypeSpace& space)
+    : m_fields(colours, space) {
+    m_header.line = 1;
+    m_header.end = m_lineEnd;
+    m_columns.fill(-1);
+    for (int kind = 0; kind < kColumnKinds; ++kind) {
+        AddColumn(static_cast<Column>(kind));
+    }
+    m_size = Write().size();
+}
+
+std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTable& colours,
+                                         const CGenotypeSpace& space, RegisterError& error) {
+    if (bytes.size() > kMaxFileSize) {
+        error = {0, "", std::string(kTooLarge)};
+        return std::nullopt;
+    }
+    CRegister read(colours, space);
+    read.m_size = bytes.size();
+    read.m_byteOrderMark = bytes.starts_with(kByteOrderMark);
+    const std::string_view text = bytes.substr(read.m_byteOrderMark ? kByteOrderMark.size() : 0);
+    if (const std::size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
+        const auto line = static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
+        error = {line + 1, "", "not UTF-8 text: save the register as UTF-8"};
+        return std::nullopt;
+    }
+    read.m_separator = CCsvReader::SeparatorOf(text);
+    CCsvReader reader(text, read.m_separator);
+    const auto csvError = [&read](const CsvError& problem) {
+        const bool named = problem.field < read.GetColumnCount();
+        return RegisterError{
+            problem.line,
+            named ? std::string(CAnimalFields::Trim(read.GetColumnName(problem.field)))
+                  : std::string(),
+            problem.reason};
+    };
+    read.m_header = {};
+    read.m_header.line = 1;
+    CsvError problem;
+    if (reader.AtEnd()) {
+        error = {1, "id", "no header: the first line names the columns, id among them"};
+        return std::nullopt;
+    }
+    if (!reader.ReadRecord(read.m_header, problem)) {
+        error = {problem.line, "", problem.reason};
+        return std::nullopt;
+    }
+    if (!read.ReadHeader(error)) {
+        return std::nullopt;
+    }
+    while (!reader.AtEnd()) {
+        CsvRecord& record = read.m_records.emplace_back();
+        if (!reader.ReadRecord(record, problem)) {
+            error = csvError(problem);
+            return std::nullopt;
+        }
+        if (IsEmpty(record)) {
+            continue;
+        }
+        if (record.fields.size() > read.m_header.fields.size()) {
+            error = {record.line, "",
+                     std::to_string(record.fields.size()) + " fields, but the header names " +
+                         std::to_string(read.m_header.fields.size()) + " columns"};
+            return std::nullopt;
+        }
+        if (read.GetAnimalCount() == kMaxAnimals) {
+            error = {record.line, "",
+                     "more than " + std::to_string(kMaxAnimals) +
+                         " animals, the most a register may hold"};
+            return std::nullopt;
+        }
+        Animal& animal = read.m_animals.emplace_back();
+        animal.record = read.m_records.size() - 1;
+        if (std::optional<RegisterError> invalid = read.ReadAnimal(record, animal)) {
+            error = std::move(*invalid);
+            return std::nullopt;
+        }
+    }
+    if (std::optional<RegisterError> invalid = read.Resolve(read.m_animals)) {
+        error = std::move(*invalid);
+        return std::nullopt;
+    }
+    if (!read.m_header.end.empty()) {
+        read.m_lineEnd = read.m_header.end;
+    }
+    return read;
+}
+
+std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
+                                             const CColourTable& colours,
+                                             const CGenotypeSpace& space, RegisterError& error) {
+    const auto fail = [&error](int code) {
+        error = {0, "", "cannot read: " + std::generic_category().message(code)};
+        return std::nullopt;
+    };
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (std::filesystem::is_directory(status)) {
+        return fail(EISDIR);
+    }
+    // Known from its size before a byte is read; a device or pipe is read up to the limit.
+    if (std::filesystem::is_regular_file(status) &&
+        std::filesystem::file_size(path, code) > kMaxFileSize && !code) {
+        error = {0, "", std::string(kTooLarge)};
+        return std::nullopt;
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return fail(errno != 0 ? errno : EIO);
+    }
+    std::string bytes;
+    std::array<char, kReadChunk> chunk{};
+    while (bytes.size() <= kMaxFileSize &&
+           file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        return fail(EIO);
+    }
+    return Read(bytes, colours, space, error);
+}
+
+std::string CRegister::FormatError(std::string_view file, const RegisterError& error) {
+    std::string message = "\"" + CMessageText::OneLine(file) + "\"";
+    if (error.line > 0) {
+        message += ", line " + std::to_string(error.line);
+    }
+    if (!error.field.empty()) {
+        message += ", field " + CMessageText::Quote(error.field);
+    }
+    return message + ": " + error.reason;
+}
+
+bool CRegister::ReadHeader(RegisterError& error) {
+    m_columns.fill(-1);
+    m_kinds.clear();
+    for (std::size_t column = 0; column < m_header.fields.size(); ++column) {
+        const std::string& name = m_header.fields[column].text;
+        const int kind = KindOfName(name);
+        m_kinds.push_back(kind);
+        if (kind == kOtherColumn) {
+            continue;
+        }
+        if (m_columns[Index(kind)] >= 0) {
+            error = {1, std::string(CAnimalFields::Trim(name)),
+                     "a second " + std::string(kColumnNames[Index(kind)]) + " column"};
+            return false;
+        }
+        m_columns[Index(kind)] = static_cast<int>(column);
+    }
+    if (m_columns[ColumnId] < 0) {
+        error = {1, "id", "no id column: the first line names the columns, id among them"};
+        return false;
+    }
+    return true;
+}
+
+bool CRegister::IsEmpty(const CsvRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const CsvField& field) { return !field.quoted && field.text.empty(); });
+}
+
+std::string_view CRegister::FieldText(const CsvRecord& record, Column kind) const {
+    const int column = m_columns[kind];
+    return column >= 0 && Index(column) < record.fields.size() ? record.fields[Index(column)].text
+                                                               : std::string_view();
+}
+
+const std::string& CRegister::Field(int animal, Column kind) const {
+    const int column = m_columns[kind];
+    return column >= 0 ? GetField(animal, column) : kNoText;
+}
+
+const std::string& CRegister::GetField(int animal, int column) const {
+    const CsvRecord& record = m_records[RecordOf(animal)];
+    return Index(column) < record.fields.size() ? record.fields[Index(column)].text : kNoText;
+}
+
+const std::string& CRegister::GetColumnName(int column) const {
+    return m_header.fields[Index(column)].text;
+}
+
+int CRegister::FindAnimal(std::string_view id) const {
+    for (int animal = 0; animal < GetAnimalCount(); ++animal) {
+        if (GetId(animal) == id) {
+            return animal;
+        }
+    }
+    return -1;
+}
+
+Pedigree CRegister::GetPedigree() const {
+    Pedigree pedigree;
+    pedigree.reserve(m_animals.size());
+    for (const Animal& animal : m_animals) {
+        pedigree.push_back(animal.pedigree);
+    }
+    return pedigree;
+}
+
+int CRegister::AddColumn(Column kind) {
+    if (m_columns[kind] < 0) {
+        m_columns[kind] = GetColumnCount();
+        m_kinds.push_back(kind);
+        const bool first = m_header.fields.empty();
+        m_header.fields.push_back({std::string(kColumnNames[kind]), false});
+        m_size += kColumnNames[kind].size() + (first ? 0 : 1);
+    }
+    return m_columns[kind];
+}
+
+RegisterError CRegister::ErrorAt(const CsvRecord& record, int column, std::string reason) const {
+    return {record.line,
+            column < 0 ? std::string() : std::string(CAnimalFields::Trim(GetColumnName(column))),
+            std::move(reason)};
+}
+
+std::optional<RegisterError> CRegister::ReadAnimal(const CsvRecord& record, Animal& animal) const {
+    std::string reason;
+    if (!CAnimalFields::CheckId(FieldText(record, ColumnId), reason)) {
+        return ErrorAt(record, m_columns[ColumnId], reason);
+    }
+    if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, reason)) {
+        return ErrorAt(record, m_columns[ColumnSex], reason);
+    }
+    PedigreeAnimal& pedigree = animal.pedigree;
+    if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, reason)) {
+        return ErrorAt(record, m_columns[ColumnColour], reason);
+    }
+    if (!m_fields.ReadGenotype(FieldText(record, ColumnGenotype), pedigree.genotype, reason)) {
+        return ErrorAt(record, m_columns[ColumnGenotype], reason);
+    }
+    if (pedigree.colour >= 0 && pedigree.genotype &&
+        !m_fields.Fits(pedigree.colour, *pedigree.genotype)) {
+        return ErrorAt(
+            record, m_columns[ColumnGenotype],
+            "no genotype of the colour " +
+                CMessageText::Quote(CAnimalFields::Trim(FieldText(record, ColumnColour))) +
+                " fits the genotype " +
+                CMessageText::Quote(CAnimalFields::Trim(FieldText(record, ColumnGenotype))));
+    }
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::Resolve(std::vector<Animal>& animals) const {
+    std::vector<PedigreeEntry> entries;
+    entries.reserve(animals.size());
+    for (const Animal& animal : animals) {
+        const CsvRecord& record = m_records[animal.record];
+        entries.push_back({FieldText(record, ColumnId),
+                           animal.sex,
+                           record.line,
+                           {CAnimalFields::Trim(FieldText(record, ColumnSire)),
+                            CAnimalFields::Trim(FieldText(record, ColumnDam))}});
+    }
+    std::vector<std::array<int, 2>> parents;
+    PedigreeProblem problem;
+    if (!CPedigreeCheck::Resolve(entries, parents, problem)) {
+        constexpr std::array<Column, 3> kFields = {ColumnId, ColumnSire, ColumnDam};
+        return ErrorAt(m_records[animals[Index(problem.animal)].record],
+                       m_columns[kFields[problem.field]], std::move(problem.reason));
+    }
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        animals[i].pedigree.sire = parents[i][CPedigreeCheck::kSire];
+        animals[i].pedigree.dam = parents[i][CPedigreeCheck::kDam];
+    }
+    return std::nullopt;
+}
+
+void CRegister::NumberLines() {
+    int line = 1;
+    const auto number = [&line](CsvRecord& record) {
+        record.line = line;
+        for (const CsvField& field : record.fields) {
+            line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+        }
+        line += record.end.empty() ? 0 : 1;
+    };
+    number(m_header);
+    std::for_each(m_records.begin(), m_records.end(), number);
+}
+
+std::size_t CRegister::WrittenSize(const CsvRecord& record) const {
+    std::string written;
+    CCsvWriter::AppendRecord(written, record, m_separator);
+    return written.size();
+}
+
+void CRegister::SetText(CsvField& field, std::string_view text) const {
+    field.quoted = field.quoted || CCsvWriter::NeedsQuotes(text, m_separator);
+    field.text = text;
+}
+
+std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text) {
+    const std::size_t index = RecordOf(animal);
+    CsvRecord edited = m_records[index];
+    if (FirstNonUtf8(text) != std::string_view::npos) {
+        return ErrorAt(edited, column, "not UTF-8 text");
+    }
+    if (edited.fields.size() <= Index(column)) {
+        edited.fields.resize(Index(column) + 1);
+    }
+    SetText(edited.fields[Index(column)], text);
+    std::vector<Animal> animals = m_animals;
+    if (std::optional<RegisterError> invalid = ReadAnimal(edited, animals[Index(animal)])) {
+        return invalid;
+    }
+    // The records changed, with what they held, to be put back when a rule is broken.
+    std::vector<std::pair<std::size_t, CsvRecord>> changed;
+    changed.emplace_back(index, std::exchange(m_records[index], std::move(edited)));
+    const std::string oldId(FieldText(changed.front().second, ColumnId));
+    if (m_kinds[Index(column)] == ColumnId && oldId != text) {
+        for (const Animal& young : m_animals) {
+            for (const Column role : {ColumnSire, ColumnDam}) {
+                const int parentColumn = m_columns[role];
+                CsvRecord& record = m_records[young.record];
+                if (parentColumn < 0 || CAnimalFields::Trim(FieldText(record, role)) != oldId) {
+                    continue;
+                }
+                if (changed.back().first != young.record) {
+                    changed.emplace_back(young.record, record);
+                }
+                SetText(record.fields[Index(parentColumn)], text);
+            }
+        }
+    }
+    std::size_t size = m_size;
+    bool lineFeeds = false;
+    for (const auto& [place, before] : changed) {
+        size += WrittenSize(m_records[place]) - WrittenSize(before);
+        for (const CsvRecord* record :
+             {static_cast<const CsvRecord*>(&m_records[place]), &before}) {
+            for (const CsvField& field : record->fields) {
+                lineFeeds = lineFeeds || field.text.find('\n') != std::string::npos;
+            }
+        }
+    }
+    std::optional<RegisterError> invalid;
+    if (size > kMaxFileSize) {
+        invalid = ErrorAt(m_records[index], column, std::string(kTooLarge));
+    } else if (lineFeeds) {
+        NumberLines();
+    }
+    if (!invalid) {
+        invalid = Resolve(animals);
+    }
+    if (invalid) {
+        for (auto& [place, before] : changed) {
+            m_records[place] = std::move(before);
+        }
+        if (lineFeeds) {
+            NumberLines();
+        }
+        return invalid;
+    }
+    m_animals = std::move(animals);
+    m_size = size;
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>& fields) {
+    CsvRecord record;
+    CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+    record.line = last.line + 1;
+    for (const CsvField& field : last.fields) {
+        record.line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+    }
+    if (GetAnimalCount() == kMaxAnimals) {
+        return RegisterError{record.line, "",
+                             "the register holds " + std::to_string(kMaxAnimals) +
+                                 " animals, the most it may"};
+    }
+    if (fields.size() > m_header.fields.size()) {
+        return RegisterError{record.line, "",
+                             std::to_string(fields.size()) + " fields, but the header names " +
+                                 std::to_string(m_header.fields.size()) + " columns"};
+    }
+    record.fields.resize(m_header.fields.size());
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        if (FirstNonUtf8(fields[column]) != std::string_view::npos) {
+            return ErrorAt(record, static_cast<int>(column), "not UTF-8 text");
+        }
+        SetText(record.fields[column], fields[column]);
+    }
+    Animal animal;
+    animal.record = m_records.size();
+    if (std::optional<RegisterError> invalid = ReadAnimal(record, animal)) {
+        return invalid;
+    }
+    // A last line without a line end gets one; the new line then goes without, as it did.
+    const bool endless = last.end.empty();
+    record.end = endless ? "" : m_lineEnd;
+    const std::size_t size = m_size + WrittenSize(record) + (endless ? m_lineEnd.size() : 0);
+    if (size > kMaxFileSize) {
+        return ErrorAt(record, -1, std::string(kTooLarge));
+    }
+    std::vector<Animal> animals = m_animals;
+    animals.push_back(animal);
+    if (endless) {
+        last.end = m_lineEnd;
+    }
+    m_records.push_back(std::move(record));
+    if (std::optional<RegisterError> invalid = Resolve(animals)) {
+        m_records.pop_back();
+        if (endless) {
+            (m_records.empty() ? m_header : m_records.back()).end.clear();
+        }
+        return invalid;
+    }
+    m_animals = std::move(animals);
+    m_size = size;
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::RemoveAnimal(int animal) {
+    for (const Animal& young : m_animals) {
+        for (const Column role : {ColumnSire, ColumnDam}) {
+            const int parent = role == ColumnSire ? young.pedigree.sire : young.pedigree.dam;
+            if (parent == animal) {
+                const CsvRecord& record = m_records[young.record];
+                return ErrorAt(m_records[RecordOf(animal)], m_columns[ColumnId],
+                               CMessageText::Quote(GetId(animal)) + " is the " +
+                                   std::string(kColumnNames[role]) + " of " +
+                                   CMessageText::Quote(FieldText(record, ColumnId)) + " (line " +
+                                   std::to_string(record.line) + ")");
+            }
+        }
+    }
+    const std::size_t index = RecordOf(animal);
+    m_size -= WrittenSize(m_records[index]);
+    const bool endless = m_records[index].end.empty();
+    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
+    if (endless) {
+        CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+        m_size -= last.end.size();
+        last.end.clear();
+    }
+    m_animals.erase(m_animals.begin() + animal);
+    for (Animal& other : m_animals) {
+        other.record -= other.record > index ? 1 : 0;
+        for (int* parent : {&other.pedigree.sire, &other.pedigree.dam}) {
+            *parent -= *parent > animal ? 1 : 0;
+        }
+    }
+    NumberLines();
+    return std::nullopt;
+}
+
+std::string CRegister::Write() const {
+    std::string bytes;
+    bytes.reserve(m_size);
+    if (m_byteOrderMark) {
+        bytes += kByteOrderMark;
+    }
+    CCsvWriter::AppendRecord(bytes, m_header, m_separator);
+    for (const CsvRecord& record : m_records) {
+        CCsvWriter::AppendRecord(bytes, record, m_separator);
+    }
+    return bytes;
+}
+
+bool CRegister::Save(const std::filesystem::path& path, std::string& error) const {
+    return CAtomicFile::Write(path, Write(), error);
+}

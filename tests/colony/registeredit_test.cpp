@@ -1,0 +1,166 @@
+#include "registerfixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+using RegisterEdit = RegisterFixture;
+
+constexpr const char* kColony = "id;sex;colour;sire;dam;notes\r\n"
+                                "s;m;Black;;;\"kept; as it was\"\r\n"
+                                "d;f;;;;\r\n"
+                                "\r\n"
+                                "y;;;s;d;\r\n";
+
+TEST_F(RegisterEdit, ChangesOnlyTheFieldEditedQuotedWhereNeeded) {
+    auto colony = Read(kColony);
+    ASSERT_TRUE(colony);
+    EXPECT_FALSE(colony->SetField(2, 2, "Golden Agouti"));
+    EXPECT_FALSE(colony->SetField(1, 5, "said \"no\"; twice"));
+    EXPECT_FALSE(colony->SetField(0, 5, "plain"));
+    EXPECT_EQ(colony->Write(), "id;sex;colour;sire;dam;notes\r\n"
+                               "s;m;Black;;;\"plain\"\r\n"
+                               "d;f;;;;\"said \"\"no\"\"; twice\"\r\n"
+                               "\r\n"
+                               "y;;Golden Agouti;s;d;\r\n");
+    EXPECT_EQ(colony->GetAnimal(2).colour, 5);
+    RegisterError error;
+    const auto reread = CRegister::Read(colony->Write(), colours, space, error);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->GetField(1, 5), "said \"no\"; twice");
+}
+
+TEST_F(RegisterEdit, RefusesWhatReadingWouldAndLeavesTheRegisterAsItWas) {
+    struct Case {
+        int animal;
+        int column;
+        const char* text;
+        int line;
+        const char* field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {2, 0, "s", 5, "id", "duplicate id \"s\" (first on line 2)"},
+        {2, 0, "", 5, "id", "empty id"},
+        {0, 1, "f", 5, "sire", "sire \"s\" is female"},
+        {0, 1, "x", 2, "sex", "unknown sex"},
+        {1, 2, "Blak", 3, "colour", "unknown colour name"},
+        {2, 3, "y", 5, "sire", "its own sire"},
+        {2, 3, "nobody", 5, "sire", "not in the register"},
+        {0, 3, "y", 2, "sire", "loop of ancestry"},
+        {0, 5, "\xFF", 2, "notes", "not UTF-8"},
+    };
+    for (const Case& c : cases) {
+        auto colony = Read(kColony);
+        ASSERT_TRUE(colony);
+        const std::optional<RegisterError> error = colony->SetField(c.animal, c.column, c.text);
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->line, c.line) << c.text;
+        EXPECT_EQ(error->field, c.field) << c.text;
+        EXPECT_NE(error->reason.find(c.reason), std::string::npos) << error->reason;
+        EXPECT_EQ(colony->Write(), kColony) << c.text;
+        EXPECT_EQ(colony->GetAnimal(2).sire, 0);
+    }
+}
+
+TEST_F(RegisterEdit, RenamingAParentRenamesItInItsYoung) {
+    auto colony = Read("id,sex,sire,dam\ns,m,,\nd,f,,\ny,,\" s \",d\n");
+    ASSERT_TRUE(colony);
+    EXPECT_FALSE(colony->SetField(0, 0, "Sire, the first"));
+    EXPECT_EQ(colony->Write(), "id,sex,sire,dam\n\"Sire, the first\",m,,\nd,f,,\n"
+                               "y,,\"Sire, the first\",d\n");
+    EXPECT_EQ(colony->GetAnimal(2).sire, 0);
+}
+
+TEST_F(RegisterEdit, AQuotedLineFeedMovesTheLinesAfterIt) {
+    auto colony = Read(kColony);
+    ASSERT_TRUE(colony);
+    EXPECT_FALSE(colony->SetField(1, 5, "one\ntwo\nthree"));
+    EXPECT_EQ(colony->GetLine(2), 7);
+    const std::optional<RegisterError> error = colony->SetField(2, 1, "x");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 7);
+}
+
+TEST_F(RegisterEdit, AddsAndRemovesAnimals) {
+    auto colony = Read("id,sex,sire,dam,born\ns,m\nd,f\n");
+    ASSERT_TRUE(colony);
+    const std::optional<RegisterError> refused = colony->AddAnimal({"s", "f"});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->line, 4);
+    EXPECT_EQ(refused->field, "id");
+    EXPECT_TRUE(colony->AddAnimal({"y", "", "s", "d", "1.1.2025", "extra"}));
+    EXPECT_TRUE(colony->AddAnimal({"y", "", "d", "s"}));
+    EXPECT_EQ(colony->Write(), "id,sex,sire,dam,born\ns,m\nd,f\n");
+
+    EXPECT_FALSE(colony->AddAnimal({"y", "", "s", "d", "1.1.2025"}));
+    EXPECT_FALSE(colony->AddAnimal({"z"}));
+    EXPECT_EQ(colony->Write(), "id,sex,sire,dam,born\ns,m\nd,f\ny,,s,d,1.1.2025\nz,,,,\n");
+    EXPECT_EQ(colony->GetAnimal(2).dam, 1);
+
+    const std::optional<RegisterError> parent = colony->RemoveAnimal(1);
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->line, 3);
+    EXPECT_NE(parent->reason.find("\"d\" is the dam of \"y\" (line 4)"), std::string::npos);
+    EXPECT_FALSE(colony->RemoveAnimal(3));
+    EXPECT_FALSE(colony->RemoveAnimal(2));
+    EXPECT_FALSE(colony->RemoveAnimal(0));
+    EXPECT_EQ(colony->Write(), "id,sex,sire,dam,born\nd,f\n");
+    EXPECT_EQ(colony->GetLine(0), 2);
+    EXPECT_EQ(colony->FindAnimal("d"), 0);
+}
+
+TEST_F(RegisterEdit, KeepsALastLineWithoutItsEnd) {
+    auto colony = Read("id;sex\r\na;m");
+    ASSERT_TRUE(colony);
+    EXPECT_FALSE(colony->AddAnimal({"b", "f"}));
+    EXPECT_EQ(colony->Write(), "id;sex\r\na;m\r\nb;f");
+    EXPECT_FALSE(colony->RemoveAnimal(1));
+    EXPECT_EQ(colony->Write(), "id;sex\r\na;m");
+}
+
+TEST_F(RegisterEdit, ANewRegisterGainsColumnsAndSavesAtomically) {
+    CRegister colony(colours, space);
+    EXPECT_EQ(colony.Write(), "id,sex,colour,sire,dam,genotype\r\n");
+    EXPECT_FALSE(colony.AddAnimal({"a", "m", "Black", "", "", "aa -- -- -- --"}));
+    EXPECT_FALSE(colony.AddAnimal({"b", "f", "Schwarz"}));
+    EXPECT_FALSE(colony.AddAnimal({"c", "", "", "a", "b"}));
+
+    auto bare = Read("id\nx\n");
+    ASSERT_TRUE(bare);
+    const int sex = bare->AddColumn(CRegister::ColumnSex);
+    EXPECT_EQ(sex, 1);
+    EXPECT_EQ(bare->AddColumn(CRegister::ColumnSex), 1);
+    EXPECT_FALSE(bare->SetField(0, sex, "f"));
+    EXPECT_EQ(bare->Write(), "id,sex\nx,f\n");
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("register-save-" + std::to_string(::getpid()));
+    std::string error;
+    ASSERT_TRUE(colony.Save(path, error)) << error;
+    std::ostringstream saved;
+    saved << std::ifstream(path, std::ios::binary).rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved.str(), colony.Write());
+    EXPECT_FALSE(colony.Save(path / "below a file", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RegisterEdit, NeverGrowsBeyondWhatItCanReadBack) {
+    std::string text = "id,notes\n";
+    for (int i = 0; i < CRegister::kMaxAnimals; ++i) {
+        text += std::to_string(i) + ",\n";
+    }
+    auto colony = Read(text);
+    ASSERT_TRUE(colony);
+    const std::optional<RegisterError> full = colony->AddAnimal({"one more"});
+    ASSERT_TRUE(full);
+    EXPECT_NE(full->reason.find("10000 animals"), std::string::npos);
+    const std::optional<RegisterError> large =
+        colony->SetField(0, 1, std::string(CRegister::kMaxFileSize, 'x'));
+    ASSERT_TRUE(large);
+    EXPECT_NE(large->reason.find("16 MiB"), std::string::npos);
+    EXPECT_EQ(colony->Write(), text);
+}
+} // namespace
