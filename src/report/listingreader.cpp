@@ -67,28 +67,35 @@ bool CListingReader::Read(std::istream& in, CListing& listing) {
 
 bool CListingReader::ReadFile(const std::filesystem::path& path, CListing& listing,
                               int& errorNumber, std::string& message) {
-    const auto fail = [&](int code) {
+    const auto fail = [&](int code, const std::string& reason) {
         errorNumber = code;
         // The whole name, as a message box has room for it, on one line.
-        message = "cannot open \"" + CMessageText::OneLine(path.native()) +
-                  "\": " + std::generic_category().message(code);
+        message = "cannot open \"" + CMessageText::OneLine(path.native()) + "\": " + reason;
         return false;
     };
+    const auto failWith = [&](int code) {
+        return fail(code, std::generic_category().message(code));
+    };
     std::error_code code;
-    if (std::filesystem::is_directory(path, code)) {
-        return fail(EISDIR);
+    const std::filesystem::file_type type = std::filesystem::status(path, code).type();
+    if (type == std::filesystem::file_type::directory) {
+        return failWith(EISDIR);
+    }
+    // Opening a FIFO waits for a writer, and a device need never end: neither is opened.
+    if (!code && type != std::filesystem::file_type::regular) {
+        return fail(EINVAL, "not a regular file");
     }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return fail(errno != 0 ? errno : EIO);
+        return failWith(errno != 0 ? errno : EIO);
     }
     CListing loaded;
     if (!Read(file, loaded)) {
-        return fail(EFBIG);
+        return failWith(EFBIG);
     }
     if (file.bad()) {
-        return fail(EIO);
+        return failWith(EIO);
     }
     listing = std::move(loaded);
     return true;

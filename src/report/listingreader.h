@@ -13,7 +13,8 @@
 class CListingReader {
 public:
     static constexpr int kTabWidth = 4;
-    // Longer input is refused, so that a device or pipe without end cannot fill the memory.
+    // Longer input is refused, so that input without end (a file that keeps growing) cannot
+    // fill the memory.
     static constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
     // Appends the lines of the bytes in in to listing; false, after the lines of the first
@@ -21,6 +22,7 @@ public:
     static bool Read(std::istream& in, CListing& listing);
     // The file's lines in listing, replacing what it held; false with an errno-style code
     // and a one-line message when the file could not be read, and then listing unchanged.
+    // Only a regular file is read: a FIFO or a device is refused before it is opened.
     static bool ReadFile(const std::filesystem::path& path, CListing& listing, int& errorNumber,
                          std::string& message);
 };

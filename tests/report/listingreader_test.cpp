@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -71,21 +77,40 @@ TEST(ListingReader, FileReplacesTheListingOrLeavesItUnchanged) {
     ASSERT_TRUE(CListingReader::ReadFile(file, listing, error, message)) << message;
     EXPECT_EQ(Lines(listing), (std::vector<std::string>{"one", "two"}));
 
+    const fs::path fifo = folder / "fifo.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     struct Failure {
         fs::path path;
         int error;
+        const char* reason;
     };
-    const Failure failures[] = {{folder / "missing.txt", ENOENT},
-                                {folder, EISDIR},
-                                {file / "below-a-file.txt", ENOTDIR},
-                                // Input without end is refused once it passes the limit.
-                                {"/dev/zero", EFBIG}};
+    const Failure failures[] = {{folder / "missing.txt", ENOENT, "No such file or directory"},
+                                {folder, EISDIR, "Is a directory"},
+                                {file / "below-a-file.txt", ENOTDIR, "Not a directory"},
+                                // Opening it would wait for a writer.
+                                {fifo, EINVAL, "not a regular file"},
+                                // Reading it would never end.
+                                {"/dev/zero", EINVAL, "not a regular file"}};
+    // Should the FIFO be opened after all, a writer comes and goes, so that the test fails
+    // rather than hangs.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     for (const Failure& f : failures) {
         EXPECT_FALSE(CListingReader::ReadFile(f.path, listing, error, message)) << f.path;
         EXPECT_EQ(error, f.error) << f.path;
-        EXPECT_NE(message.find(f.path.string()), std::string::npos) << message;
+        EXPECT_EQ(message, "cannot open \"" + f.path.string() + "\": " + f.reason);
         EXPECT_EQ(Lines(listing), (std::vector<std::string>{"one", "two"}));
     }
+    done = true;
+    writer.join();
     fs::remove_all(folder);
 }
 } // namespace
