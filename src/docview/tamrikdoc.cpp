@@ -46,8 +46,16 @@ bool CTamrikDoc::OnNewDocument() {
 }
 
 bool CTamrikDoc::OnFileOpen() {
-    const QString path = AskFileName(false);
-    return !path.isEmpty() && OpenDocument(path);
+    QString path = AskFileName(false);
+    if (path.isEmpty()) {
+        return false;
+    }
+    // The name as typed when there is such a file; the default extension only when there is
+    // none, as the dialog's own suffix would hide a file named without one.
+    if (!QFileInfo::exists(path) && QFileInfo(path).suffix().isEmpty()) {
+        path += DocString(DocFilterExtension);
+    }
+    return OpenDocument(path);
 }
 
 bool CTamrikDoc::OpenDocument(const QString& path) {
@@ -98,13 +106,16 @@ QString CTamrikDoc::AskFileName(bool save) const {
     QFileDialog dialog(m_dialogParent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Open takes any name, so that OnFileOpen can try it with and without the extension.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(DocString(DocFilterName));
-    QString suffix = DocString(DocFilterExtension);
-    if (suffix.startsWith('.')) {
-        suffix.remove(0, 1);
+    if (save) {
+        QString suffix = DocString(DocFilterExtension);
+        if (suffix.startsWith('.')) {
+            suffix.remove(0, 1);
+        }
+        dialog.setDefaultSuffix(suffix);
     }
-    dialog.setDefaultSuffix(suffix);
     if (!m_pathName.isEmpty()) {
         dialog.selectFile(m_pathName);
     }

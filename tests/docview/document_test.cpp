@@ -161,6 +161,37 @@ TEST_F(Document, OpenShowsTheFilesLinesFromTheTopUnderItsName) {
               502 * view.GetDrawing().LineHeight(view.viewport()));
 }
 
+TEST_F(Document, OpenTakesTheNameAsTypedAndAddsTheExtensionOnlyWhenNoSuchFileExists) {
+    const struct {
+        const char* typed;
+        std::vector<const char*> files; // each holds its own name as its one line
+        const char* opened;
+    } cases[] = {
+        {"notes", {"notes"}, "notes"},
+        {"notes", {"notes.txt"}, "notes.txt"},
+        {"notes", {"notes", "notes.txt"}, "notes"},
+        {"notes.txt", {"notes", "notes.txt"}, "notes.txt"},
+        {"notes.old", {"notes.old", "notes.old.txt"}, "notes.old"},
+    };
+    for (const auto& c : cases) {
+        QDir(folder.filePath("open")).removeRecursively();
+        ASSERT_TRUE(QDir(folder.path()).mkpath("open"));
+        for (const char* name : c.files) {
+            std::ofstream(folder.filePath("open/" + QString(name)).toStdString()) << name << "\n";
+        }
+        messages.shown.clear();
+        {
+            const CModalDriver dialog =
+                AnswerFileDialog(folder.filePath("open/" + QString(c.typed)));
+            EXPECT_TRUE(document.OnFileOpen()) << c.typed;
+        }
+        EXPECT_TRUE(messages.shown.empty()) << c.typed;
+        EXPECT_EQ(document.GetPathName(), folder.filePath("open/" + QString(c.opened))) << c.typed;
+        ASSERT_EQ(listing.GetLineCount(), 1) << c.typed;
+        EXPECT_EQ(listing.GetLine(0), c.opened) << c.typed;
+    }
+}
+
 TEST_F(Document, UnreadableFileIsReportedAndChangesNothing) {
     ASSERT_TRUE(document.OnSaveDocument(folder.filePath("kept.txt")));
     const QString missing = folder.filePath("missing.txt");

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The real Tamrik under Xvfb with files that are not what they seem: a FIFO named on the
+# command line or typed into File > Open is refused with a message at once, the window still
+# answering; a name typed without an extension opens that file when it exists.
+# $1 is the build folder.
+set -euo pipefail
+BUILD=$(cd "${1:?usage: files.sh BUILD_DIR}" && pwd)
+source "$(dirname "$0")/../lib/xdrive.sh"
+own_x_server "$0" "$BUILD"
+make_work
+program="$WORK/Tamrik"
+install_program "$BUILD" "$program" "$WORK/xdg"
+export XDG_CONFIG_DIRS="$WORK/xdg" XDG_CONFIG_HOME="$WORK/config"
+pictures=${TAMRIK_KEEP_PICTURES:-$WORK}
+
+# keep NAME: the screen as NAME.png among the kept pictures.
+keep() {
+    import -window root "$pictures/files-$1.png"
+}
+
+# A FIFO on the command line: a message instead of a program waiting for a writer.
+mkfifo "$WORK/fifo"
+start_program "$program/Tamrik" "$WORK/fifo"
+box=$(wait_window '^Velmora$') || fail "no message for a FIFO on the command line"
+keep fifo-argument
+press "$box" Return
+wait_exit
+[ "$status" = 1 ] || fail "a FIFO on the command line ended the program with status $status"
+
+# The same FIFO through Ctrl+O: a message, and the window still answers.
+start_program "$program/Tamrik"
+dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog"
+press "$dialog" Return
+frame=$(wait_window '^Unbenannt - Velmora$') || fail "no main window"
+press "$frame" ctrl+o
+open=$(wait_window '^(Öffnen|Open)$') || fail "Ctrl+O opened no file dialog"
+xdotool windowfocus --sync "$open"
+xdotool type --delay 20 "$WORK/fifo"
+xdotool key --clearmodifiers Return
+box=$(wait_window '^Velmora$') || fail "no message for a FIFO opened with Ctrl+O"
+keep fifo-open
+press "$box" Return
+before="$WORK/before.png"
+import -window "$frame" "$before"
+press "$frame" ctrl+l
+picture_changes "$frame" "$before" "$WORK/after.png" ||
+    fail "the window does not answer after the FIFO was refused"
+
+# A file without an extension beside one with it: Ctrl+O opens the one typed.
+printf 'notes\r\n' >"$WORK/notes"
+printf 'notes.txt\r\n' >"$WORK/notes.txt"
+press "$frame" ctrl+o
+open=$(wait_window '^(Öffnen|Open)$') || fail "Ctrl+O opened no file dialog"
+xdotool windowfocus --sync "$open"
+xdotool type --delay 20 "$WORK/notes"
+xdotool key --clearmodifiers Return
+wait_window '^notes - Velmora$' >/dev/null || fail "the file typed without an extension was not opened"
+keep notes
+
+press "$frame" ctrl+q
+wait_exit
+[ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
+echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens notes"
