@@ -9,10 +9,6 @@
 
 CAnimalFields::CAnimalFields(const CColourTable& colours, const CGenotypeSpace& space)
     : m_colours(&colours), m_space(&space) {
-    m_colourOf.reserve(static_cast<std::size_t>(space.GetGenotypeCount()));
-    for (int genotype = 0; genotype < space.GetGenotypeCount(); ++genotype) {
-        m_colourOf.push_back(colours.MatchColour(space.GetGenotype(genotype)));
-    }
 }
 
 std::string_view CAnimalFields::Trim(std::string_view text) {
@@ -141,6 +137,6 @@ bool CAnimalFields::ReadGenotype(std::string_view text, std::optional<Genotype>&
 bool CAnimalFields::Fits(int colour, const Genotype& genotype) const {
     const std::vector<int> allowed = m_space->Allowing(genotype);
     return std::any_of(allowed.begin(), allowed.end(), [this, colour](int index) {
-        return m_colourOf[static_cast<std::size_t>(index)] == colour;
+        return m_colours->MatchColour(m_space->GetGenotype(index)) == colour;
     });
 }

@@ -35,5 +35,4 @@ public:
 private:
     const CColourTable* m_colours;
     const CGenotypeSpace* m_space;
-    std::vector<int> m_colourOf; // the colour of each fully specified genotype
 };

@@ -142,25 +142,29 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
 std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
                                              const CColourTable& colours,
                                              const CGenotypeSpace& space, RegisterError& error) {
-    const auto fail = [&error](int code) {
-        error = {0, "", "cannot read: " + std::generic_category().message(code)};
+    const auto fail = [&error](std::string reason) {
+        error = {0, "", "cannot read: " + std::move(reason)};
         return std::nullopt;
     };
+    const auto failWith = [&fail](int code) { return fail(std::generic_category().message(code)); };
     std::error_code code;
-    const std::filesystem::file_status status = std::filesystem::status(path, code);
-    if (std::filesystem::is_directory(status)) {
-        return fail(EISDIR);
+    const std::filesystem::file_type type = std::filesystem::status(path, code).type();
+    if (type == std::filesystem::file_type::directory) {
+        return failWith(EISDIR);
     }
-    // Known from its size before a byte is read; a device or pipe is read up to the limit.
-    if (std::filesystem::is_regular_file(status) &&
-        std::filesystem::file_size(path, code) > kMaxFileSize && !code) {
+    // Opening a FIFO waits for a writer, and a device need never end: neither is opened.
+    if (!code && type != std::filesystem::file_type::regular) {
+        return fail("not a regular file");
+    }
+    // Known from its size before a byte is read.
+    if (!code && std::filesystem::file_size(path, code) > kMaxFileSize && !code) {
         error = {0, "", std::string(kTooLarge)};
         return std::nullopt;
     }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return fail(errno != 0 ? errno : EIO);
+        return failWith(errno != 0 ? errno : EIO);
     }
     std::string bytes;
     std::array<char, kReadChunk> chunk{};
@@ -169,7 +173,7 @@ std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
         bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
-        return fail(EIO);
+        return failWith(EIO);
     }
     return Read(bytes, colours, space, error);
 }

@@ -168,6 +168,8 @@ TEST_F(Register, RefusesTooManyAnimalsAndTooLargeFilesAtOnce) {
 
 TEST_F(Register, ReadsAFileAndFormatsItsErrorsOnOneLine) {
     RegisterError error;
+    EXPECT_FALSE(CRegister::ReadFile("/dev/null", colours, space, error));
+    EXPECT_EQ(error.reason, "cannot read: not a regular file");
     EXPECT_FALSE(CRegister::ReadFile("/nonexistent/colony.csv", colours, space, error));
     EXPECT_EQ(CRegister::FormatError("/nonexistent/colony.csv", error),
               "\"/nonexistent/colony.csv\": cannot read: No such file or directory");
