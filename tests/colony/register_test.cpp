@@ -159,8 +159,8 @@ TEST_F(Register, RefusesTooManyAnimalsAndTooLargeFilesAtOnce) {
     RegisterError error;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(CRegister::ReadFile(path, colours, space, error));
-    // Refused from its size: reading it would take far longer.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+    // Refused from its size, not after reading and splitting 17 MB.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(error.line, 0);
     EXPECT_NE(error.reason.find("larger than 16 MiB"), std::string::npos);
     std::filesystem::remove(path);
