@@ -3,8 +3,9 @@
 #include <algorithm>
 
 namespace {
-// The items of non-zero weight, heaviest first and ties in item order, as fractions of total.
-std::vector<ItemProbability> Ranked(const std::vector<mpz_class>& weights, const mpz_class& total) {
+// The items of non-zero weight, heaviest first and ties in item order; their probabilities are
+// left for Reduce.
+std::vector<ItemProbability> Ranked(const std::vector<mpz_class>& weights) {
     std::vector<int> items;
     for (std::size_t item = 0; item < weights.size(); ++item) {
         if (weights[item] != 0) {
@@ -16,10 +17,40 @@ std::vector<ItemProbability> Ranked(const std::vector<mpz_class>& weights, const
     std::vector<ItemProbability> ranked;
     ranked.reserve(items.size());
     for (const int item : items) {
-        ranked.push_back({item, mpq_class(weights[item], total)});
-        ranked.back().probability.canonicalize();
+        ranked.push_back({item, {}});
     }
     return ranked;
+}
+
+// An item's weight and where its probability goes.
+struct Share {
+    const mpz_class* weight = nullptr;
+    mpq_class* probability = nullptr;
+};
+
+// Sets every probability to its weight over the denominator in lowest terms. With weights of
+// many thousand bits the greatest common divisor is the costly step, and the parents' genotypes
+// and pairs repeat the same weights many times over, so each distinct weight is reduced once.
+void Reduce(std::vector<Share> shares, const mpz_class& denominator) {
+    std::sort(shares.begin(), shares.end(),
+              [](const Share& l, const Share& r) { return *l.weight < *r.weight; });
+    const Share* first = nullptr;
+    for (const Share& share : shares) {
+        if (first != nullptr && *first->weight == *share.weight) {
+            *share.probability = *first->probability;
+            continue;
+        }
+        first = &share;
+        *share.probability = mpq_class(*share.weight, denominator);
+        share.probability->canonicalize();
+    }
+}
+
+void AddShares(std::vector<Share>& shares, std::vector<ItemProbability>& items,
+               const std::vector<mpz_class>& weights) {
+    for (ItemProbability& item : items) {
+        shares.push_back({&weights[item.item], &item.probability});
+    }
 }
 } // namespace
 
@@ -28,21 +59,29 @@ CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, const InferenceW
     if (!m_possible) {
         return;
     }
+    std::array<std::array<std::vector<mpz_class>, kColourLocusCount>, 2> pairWeights;
+    std::vector<Share> shares;
     for (std::size_t parent = 0; parent < m_genotypes.size(); ++parent) {
         const std::vector<mpz_class>& genotypes = weights.genotypes[parent];
-        m_genotypes[parent] = Ranked(genotypes, weights.total);
+        m_genotypes[parent] = Ranked(genotypes);
+        AddShares(shares, m_genotypes[parent], genotypes);
         for (int locus = 0; locus < kColourLocusCount; ++locus) {
-            std::vector<mpz_class> pairs(static_cast<std::size_t>(space.GetPairCount(locus)));
+            std::vector<mpz_class>& pairs = pairWeights[parent][locus];
+            pairs.resize(static_cast<std::size_t>(space.GetPairCount(locus)));
             for (int genotype = 0; genotype < space.GetGenotypeCount(); ++genotype) {
                 pairs[space.GetPairOf(genotype, locus)] += genotypes[genotype];
             }
             for (int pair = 0; pair < space.GetPairCount(locus); ++pair) {
                 if (pairs[pair] != 0) {
-                    m_pairs[parent][locus].push_back({pair, mpq_class(pairs[pair], weights.total)});
-                    m_pairs[parent][locus].back().probability.canonicalize();
+                    m_pairs[parent][locus].push_back({pair, {}});
                 }
             }
+            AddShares(shares, m_pairs[parent][locus], pairs);
         }
     }
-    m_next = Ranked(weights.next, weights.total * kWeightDenominator);
+    Reduce(std::move(shares), weights.total);
+    m_next = Ranked(weights.next);
+    shares.clear();
+    AddShares(shares, m_next, weights.next);
+    Reduce(std::move(shares), weights.total * kWeightDenominator);
 }

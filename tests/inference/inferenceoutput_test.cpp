@@ -52,12 +52,33 @@ TEST_F(InferenceOutputTest, TableListsPairsThenGenotypesThenNextInTheirOrders) {
     EXPECT_EQ(table.back(), '\n');
     EXPECT_EQ(table.find('\r'), std::string::npos);
 
+    // Every line's texts are its own item's, though ties repeat the line before's.
+    std::vector<const mpq_class*> probabilities;
+    for (int parent = 0; parent < 2; ++parent) {
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            for (const ItemProbability& pair : answer.GetPairs(parent, locus)) {
+                probabilities.push_back(&pair.probability);
+            }
+        }
+    }
+    for (int parent = 0; parent < 2; ++parent) {
+        for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
+            probabilities.push_back(&genotype.probability);
+        }
+    }
+    for (const ItemProbability& colour : answer.GetNext()) {
+        probabilities.push_back(&colour.probability);
+    }
+    ASSERT_EQ(lines.size(), probabilities.size() + 1);
+
     std::vector<std::string> order; // section and parent, as they change
     std::size_t pairs = 0;
     std::size_t genotypes = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> fields = Split(lines[i] + "\t", '\t');
         ASSERT_EQ(fields.size(), 6u) << lines[i];
+        EXPECT_EQ(fields[4], CFractionText::Fraction(*probabilities[i - 1])) << lines[i];
+        EXPECT_EQ(fields[5], CFractionText::Decimal(*probabilities[i - 1], 4)) << lines[i];
         const std::string where = fields[0] + " " + fields[1];
         if (order.empty() || order.back() != where) {
             order.push_back(where);

@@ -131,6 +131,41 @@ TEST_F(InferenceTest, ProbabilitiesAfterYoungAddUpToOneAndComeInOrder) {
     EXPECT_EQ(next, 1);
 }
 
+// Equal weights share one reduction: each probability must still be its own item's weight over
+// the total, with ties and distinct values side by side, across both parents and the pairs.
+TEST_F(InferenceTest, EveryProbabilityIsItsWeightOverTheTotalInLowestTerms) {
+    const InferenceWeights weights = Infer("-- -- -- -- --", "-- C- -- g- --",
+                                           {{Colour("Golden Agouti"), 30}, {Colour("Black"), 7}});
+    const CInferenceAnswer answer(space, weights);
+    ASSERT_TRUE(answer.IsPossible());
+    const auto over = [](const mpz_class& weight, const mpz_class& denominator) {
+        mpq_class fraction(weight, denominator);
+        fraction.canonicalize();
+        return fraction;
+    };
+    for (int parent = 0; parent < 2; ++parent) {
+        const std::vector<mpz_class>& genotypes = weights.genotypes[parent];
+        for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
+            EXPECT_EQ(genotype.probability, over(genotypes[genotype.item], weights.total));
+        }
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            for (const ItemProbability& pair : answer.GetPairs(parent, locus)) {
+                mpz_class carrying;
+                for (int genotype = 0; genotype < space.GetGenotypeCount(); ++genotype) {
+                    if (space.GetPairOf(genotype, locus) == pair.item) {
+                        carrying += genotypes[genotype];
+                    }
+                }
+                EXPECT_EQ(pair.probability, over(carrying, weights.total));
+            }
+        }
+    }
+    for (const ItemProbability& colour : answer.GetNext()) {
+        EXPECT_EQ(colour.probability,
+                  over(weights.next[colour.item], weights.total * kWeightDenominator));
+    }
+}
+
 // Crossing every pair with the calculator's cross and weighing it on its own gives the same
 // integers, with few young and with so many that the weights outgrow every machine word.
 TEST_F(InferenceTest, FastWayEqualsCrossingEveryPair) {
