@@ -1,7 +1,8 @@
 // What two fully open parents carry, from five young of five different colours: the fast way
 // beside the plain way of crossing every one of the 944,784 pairs of genotypes with the
 // calculator's cross, in the same run; then tamrik-cli infer as a whole process beside a
-// worst-case cross process, and the infer process's peak memory.
+// worst-case cross process, and the infer process's peak memory; then the largest inputs, the
+// most young in all, as whole processes beside the five young.
 #include "ratioreporter.h"
 
 #include "genetics/model.h"
@@ -120,6 +121,30 @@ std::vector<std::string> InferArguments() {
     return arguments;
 }
 
+// The most young in all, of one or two colours, for two fully open parents: the weights have
+// some 100,000 bits, and the table prints hundreds of fractions of 30,000 digits.
+struct LargestCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+const std::vector<LargestCase> kLargest = {
+    {"ProcessInferLargestTwoColoursTable",
+     {"infer", kOpen, kOpen, "Golden Agouti=5000", "Black=5000", "--tsv"}},
+    {"ProcessInferLargestTwoColoursListing",
+     {"infer", kOpen, kOpen, "Golden Agouti=5000", "Black=5000"}},
+    {"ProcessInferLargestOneColourTable", {"infer", kOpen, kOpen, "Golden Agouti=10000", "--tsv"}},
+    {"ProcessInferLargestOneColourListing", {"infer", kOpen, kOpen, "Golden Agouti=10000"}},
+};
+
+void ProcessInferLargest(benchmark::State& state, const std::vector<std::string>& arguments) {
+    for (auto _ : state) {
+        if (RunCli(arguments) < 0) {
+            state.SkipWithError("tamrik-cli infer failed");
+            break;
+        }
+    }
+}
+
 void ProcessInfer(benchmark::State& state) {
     const std::vector<std::string> arguments = InferArguments();
     for (auto _ : state) {
@@ -150,6 +175,10 @@ BENCHMARK(ProcessWorstCaseCross)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    for (const LargestCase& largest : kLargest) {
+        benchmark::RegisterBenchmark(largest.name, ProcessInferLargest, largest.arguments)
+            ->Unit(benchmark::kMillisecond);
+    }
     return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
         const double fast = reporter.GetMicroseconds("InferFast");
         const double slow = reporter.GetMicroseconds("InferSlow");
@@ -171,5 +200,16 @@ int main(int argc, char** argv) {
                     infer / cross);
         std::printf("peak memory of the infer process:           %10.1f MB (goal: under 100)\n",
                     peak);
+        std::printf("\nthe most young in all, as whole processes: time, ratio to the five young's"
+                    " process (goals: under 1 s, under 100 MB)\n");
+        for (const LargestCase& largest : kLargest) {
+            const double time = reporter.GetMicroseconds(largest.name);
+            if (time < 0) {
+                continue;
+            }
+            const double memory = static_cast<double>(RunCli(largest.arguments)) / 1024.0;
+            std::printf("%-40s %8.1f ms %8.1f x %8.1f MB\n", largest.name + 7, time / 1e3,
+                        time / infer, memory);
+        }
     });
 }

@@ -35,17 +35,24 @@ bool ReadParent(const CParentReader& reader, int parent, const QString& text, Pa
     return true;
 }
 
-// The table as printed, or saved as it is to the file named.
-int DeliverTable(const std::string& table, const QString& outputFile) {
+// The table as printed, in pieces, or saved as it is to the file named.
+int DeliverTable(const CInferenceAnswer& answer, const CGenotypeSpace& space,
+                 const CColourTable& colours, Language language, const QString& outputFile) {
     if (outputFile.isEmpty()) {
-        const bool printed = std::fwrite(table.data(), 1, table.size(), stdout) == table.size() &&
-                             std::fflush(stdout) == 0;
+        bool printed = true;
+        CInferenceTable::Write(
+            answer, space, colours, language, [&printed](std::string_view piece) {
+                printed =
+                    printed && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+            });
+        printed = printed && std::fflush(stdout) == 0;
         return printed ? 0
                        : CCommandArguments::Fail("cannot write to standard output",
                                                  CCommandArguments::kExitFailed);
     }
     std::string error;
-    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile),
+                            CInferenceTable::Write(answer, space, colours, language), error)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }
@@ -106,9 +113,8 @@ int CInferCommand::Run(const QStringList& arguments) {
     }
 
     if (args.IsSwitchOn("tsv")) {
-        return DeliverTable(
-            CInferenceTable::Write(answer, space, model.theColourTable, args.GetLanguage()),
-            args.GetOutputFile());
+        return DeliverTable(answer, space, model.theColourTable, args.GetLanguage(),
+                            args.GetOutputFile());
     }
     std::array<InferenceParent, 2> entered;
     for (int parent = 0; parent < 2; ++parent) {

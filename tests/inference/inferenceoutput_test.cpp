@@ -17,6 +17,27 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// The answer's probabilities in the table's order: pairs, genotypes, next.
+std::vector<const mpq_class*> TableOrder(const CInferenceAnswer& answer) {
+    std::vector<const mpq_class*> probabilities;
+    for (int parent = 0; parent < 2; ++parent) {
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            for (const ItemProbability& pair : answer.GetPairs(parent, locus)) {
+                probabilities.push_back(&pair.probability);
+            }
+        }
+    }
+    for (int parent = 0; parent < 2; ++parent) {
+        for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
+            probabilities.push_back(&genotype.probability);
+        }
+    }
+    for (const ItemProbability& colour : answer.GetNext()) {
+        probabilities.push_back(&colour.probability);
+    }
+    return probabilities;
+}
+
 TEST(FractionText, LowestTermsAndFourDecimalsWithHalvesAwayFromZero) {
     struct Case {
         unsigned long numerator;
@@ -52,33 +73,12 @@ TEST_F(InferenceOutputTest, TableListsPairsThenGenotypesThenNextInTheirOrders) {
     EXPECT_EQ(table.back(), '\n');
     EXPECT_EQ(table.find('\r'), std::string::npos);
 
-    // Every line's texts are its own item's, though ties repeat the line before's.
-    std::vector<const mpq_class*> probabilities;
-    for (int parent = 0; parent < 2; ++parent) {
-        for (int locus = 0; locus < kColourLocusCount; ++locus) {
-            for (const ItemProbability& pair : answer.GetPairs(parent, locus)) {
-                probabilities.push_back(&pair.probability);
-            }
-        }
-    }
-    for (int parent = 0; parent < 2; ++parent) {
-        for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
-            probabilities.push_back(&genotype.probability);
-        }
-    }
-    for (const ItemProbability& colour : answer.GetNext()) {
-        probabilities.push_back(&colour.probability);
-    }
-    ASSERT_EQ(lines.size(), probabilities.size() + 1);
-
     std::vector<std::string> order; // section and parent, as they change
     std::size_t pairs = 0;
     std::size_t genotypes = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> fields = Split(lines[i] + "\t", '\t');
         ASSERT_EQ(fields.size(), 6u) << lines[i];
-        EXPECT_EQ(fields[4], CFractionText::Fraction(*probabilities[i - 1])) << lines[i];
-        EXPECT_EQ(fields[5], CFractionText::Decimal(*probabilities[i - 1], 4)) << lines[i];
         const std::string where = fields[0] + " " + fields[1];
         if (order.empty() || order.back() != where) {
             order.push_back(where);
@@ -107,6 +107,36 @@ TEST_F(InferenceOutputTest, TableListsPairsThenGenotypesThenNextInTheirOrders) {
     EXPECT_NE(table.find("\nnext\t\t\tSchwarz\t"), std::string::npos);
     // A colour that rounds to nothing is listed all the same.
     EXPECT_NE(table.find("\t0.0000\n"), std::string::npos);
+}
+
+// The digits of an integer that several lines show are made once; every line must still show
+// its own fraction, in a table of many pieces where both parents share most values.
+TEST_F(InferenceOutputTest, EveryLineOfTheTableShowsItsOwnFraction) {
+    const CInferenceAnswer many(space,
+                                Infer("-- -- -- -- --", "-- -- -- -- --",
+                                      {{Colour("Golden Agouti"), 300}, {Colour("Black"), 200}}));
+    for (const CInferenceAnswer* tested : std::array<const CInferenceAnswer*, 2>{&answer, &many}) {
+        std::vector<std::string> pieces;
+        CInferenceTable::Write(*tested, space, colours, LanguageEnglish,
+                               [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+        std::string table;
+        for (const std::string& piece : pieces) {
+            table += piece;
+        }
+        EXPECT_EQ(table, CInferenceTable::Write(*tested, space, colours, LanguageEnglish));
+        const std::vector<std::string> lines = Split(table, '\n');
+        const std::vector<const mpq_class*> probabilities = TableOrder(*tested);
+        ASSERT_EQ(lines.size(), probabilities.size() + 1);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::vector<std::string> fields = Split(lines[i] + "\t", '\t');
+            ASSERT_EQ(fields.size(), 6u);
+            EXPECT_EQ(fields[4], CFractionText::Fraction(*probabilities[i - 1])) << i;
+            EXPECT_EQ(fields[5], CFractionText::Decimal(*probabilities[i - 1], 4)) << i;
+        }
+        if (tested == &many) {
+            EXPECT_GT(pieces.size(), 2u);
+        }
+    }
 }
 
 TEST_F(InferenceOutputTest, ListingShowsParentsYoungPairsGenotypesAndNext) {
