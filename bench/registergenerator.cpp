@@ -99,7 +99,7 @@ std::string CRegisterGenerator::Record(int animal) {
     record.end = "\n";
     for (const std::string& text :
          {id(animal), std::string(a.male ? "m" : "f"), colour, id(a.sire), id(a.dam), genotype}) {
-        record.fields.push_back({text, CCsvWriter::NeedsQuotes(text, ',')});
+        record.fields.push_back({text, false, true});
     }
     std::string line;
     CCsvWriter::AppendRecord(line, record, ',');

@@ -6,8 +6,8 @@ bool CCsvWriter::NeedsQuotes(std::string_view text, char separator) {
     return text.find_first_of(std::string_view(special, sizeof special)) != std::string_view::npos;
 }
 
-void CCsvWriter::AppendField(std::string& out, const CsvField& field) {
-    if (!field.quoted) {
+void CCsvWriter::AppendField(std::string& out, const CsvField& field, char separator) {
+    if (!field.quoted && !(field.edited && NeedsQuotes(field.text, separator))) {
         out += field.text;
         return;
     }
@@ -26,7 +26,7 @@ void CCsvWriter::AppendRecord(std::string& out, const CsvRecord& record, char se
         if (i > 0) {
             out += separator;
         }
-        AppendField(out, record.fields[i]);
+        AppendField(out, record.fields[i], separator);
     }
     out += record.end;
 }

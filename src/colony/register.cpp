@@ -2,6 +2,7 @@
 
 #include "colony/csvreader.h"
 #include "colony/csvwriter.h"
+#include "colony/pedigreecheck.h"
 #include "report/atomicfile.h"
 #include "report/messagetext.h"
 #include "report/utf8.h"
@@ -261,7 +262,7 @@ int CRegister::AddColumn(Column kind) {
         m_columns[kind] = GetColumnCount();
         m_kinds.push_back(kind);
         const bool first = m_header.fields.empty();
-        m_header.fields.push_back({std::string(kColumnNames[kind]), false});
+        m_header.fields.push_back({std::string(kColumnNames[kind]), false, true});
         m_size += kColumnNames[kind].size() + (first ? 0 : 1);
     }
     return m_columns[kind];
@@ -344,9 +345,9 @@ std::size_t CRegister::WrittenSize(const CsvRecord& record) const {
     return written.size();
 }
 
-void CRegister::SetText(CsvField& field, std::string_view text) const {
-    field.quoted = field.quoted || CCsvWriter::NeedsQuotes(text, m_separator);
+void CRegister::SetText(CsvField& field, std::string_view text) {
     field.text = text;
+    field.edited = true;
 }
 
 std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text) {

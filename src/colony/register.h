@@ -3,7 +3,6 @@
 #include "colony/animalfields.h"
 #include "colony/csvrecord.h"
 #include "colony/pedigree.h"
-#include "colony/pedigreecheck.h"
 #include "colony/sex.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
@@ -110,7 +109,7 @@ private:
     RegisterError ErrorAt(const CsvRecord& record, int column, std::string reason) const;
     void NumberLines();
     std::size_t WrittenSize(const CsvRecord& record) const;
-    void SetText(CsvField& field, std::string_view text) const;
+    static void SetText(CsvField& field, std::string_view text);
 
     CAnimalFields m_fields;
     bool m_byteOrderMark = false;

@@ -18,6 +18,9 @@ TEST_F(RegisterEdit, ChangesOnlyTheFieldEditedQuotedWhereNeeded) {
     ASSERT_TRUE(colony);
     EXPECT_FALSE(colony->SetField(2, 2, "Golden Agouti"));
     EXPECT_FALSE(colony->SetField(1, 5, "said \"no\"; twice"));
+    // Changed and changed back, a field is written as it was read.
+    EXPECT_FALSE(colony->SetField(2, 5, "x; y"));
+    EXPECT_FALSE(colony->SetField(2, 5, ""));
     EXPECT_FALSE(colony->SetField(0, 5, "plain"));
     EXPECT_EQ(colony->Write(), "id;sex;colour;sire;dam;notes\r\n"
                                "s;m;Black;;;\"plain\"\r\n"
