@@ -6,10 +6,13 @@
 #include "dialogs/aboutdlg.h"
 #include "dialogs/newcalculation.h"
 #include "dialogs/resourceicon.h"
+#include "dialogs/themeicon.h"
 #include "docview/tamrikdoc.h"
 #include "docview/tamrikview.h"
+#include "resources/languagefolder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -60,12 +63,17 @@ CTamrikApp::~CTamrikApp() = default;
 
 bool CTamrikApp::InitInstance(const QStringList& arguments) {
     m_resources = CResourceSet::Select(m_programFolder);
+    m_settings.m_languageFolder =
+        CLanguageFolder::For(QFile::encodeName(m_programFolder).toStdString());
     m_qtTexts = InstallQtTexts(*m_resources);
     m_settings.InitLanguages(*m_resources, m_messages);
     // Every window of the program, the first dialog included, shows the set's icon.
     if (const QIcon icon = CResourceIcon::Load(*m_resources, IDR_MAINFRAME); !icon.isNull()) {
-        QApplication::setWindowIcon(icon);
+        QApplication::setWindowIcon(
+            CThemeIcon::Load(CThemeIcon::kProgramIconName, icon, CThemeIcon::DataFolders()));
     }
+    // The desktop finds the program's entry, and with it the icon's name, by this id.
+    QGuiApplication::setDesktopFileName(CThemeIcon::kProgramIconName);
     if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();
         if (!m_document->OpenDocument(file)) {

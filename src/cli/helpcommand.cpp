@@ -6,11 +6,13 @@
 #include "help/charactermeasure.h"
 #include "help/helptext.h"
 #include "report/messagetext.h"
+#include "resources/languagefolder.h"
 #include "resources/resourceset.h"
 #include "settings/settingsstore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -78,6 +80,8 @@ int CHelpCommand::Run(const QStringList& arguments) {
                 sink.Show(message->text, message->style);
             }
         }
+        settings.m_languageFolder = CLanguageFolder::For(
+            QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
         path = CHelpText::HelpFilePath(settings);
     }
     const CResourceSet strings = CResourceSet::Select(QCoreApplication::applicationDirPath());

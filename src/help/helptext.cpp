@@ -37,7 +37,9 @@ CHelpText::CHelpText(LineConsumer consumer, const CTextMeasure& measure)
 }
 
 std::string CHelpText::HelpFilePath(const CSettings& settings) {
-    return settings.GetApplicationDirectory() + "/Help.txt";
+    const std::string& language = settings.m_languageFolder;
+    return settings.GetApplicationDirectory() + (language.empty() ? "" : "/" + language) +
+           "/Help.txt";
 }
 
 std::string CHelpText::CantOpenText(const CStringSource& strings, const std::string& path) {

@@ -29,7 +29,7 @@ public:
     CHelpText(CListing& listing, const CTextMeasure& measure);
     CHelpText(LineConsumer consumer, const CTextMeasure& measure);
 
-    // "Help.txt" in the application directory.
+    // "Help.txt" in the application directory, or in its language folder.
     static std::string HelpFilePath(const CSettings& settings);
     // The message for a file that cannot be opened, in the strings in force.
     static std::string CantOpenText(const CStringSource& strings, const std::string& path);

@@ -1,5 +1,7 @@
 #include "resources/resourceset.h"
 
+#include "resources/languagefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -122,7 +124,12 @@ CResourceSet CResourceSet::BuiltIn() {
 }
 
 CResourceSet CResourceSet::Select(const QString& programFolder) {
-    const QString path = QDir(programFolder).filePath(kLibraryFileName);
+    const std::string language =
+        CLanguageFolder::For(QFile::encodeName(programFolder).toStdString());
+    const QDir folder(language.empty()
+                          ? programFolder
+                          : QDir(programFolder).filePath(QString::fromStdString(language)));
+    const QString path = folder.filePath(kLibraryFileName);
     if (QFile::exists(path) && QResource::registerResource(path)) {
         CResourceSet set(kLibraryRoot, std::make_unique<CLibrary>(path));
         if (set.Read()) {

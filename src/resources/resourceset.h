@@ -52,8 +52,9 @@ public:
 
     // The German set compiled into the program.
     static CResourceSet BuiltIn();
-    // The set for the whole run: the English set when VlmLocal.rcc in programFolder
-    // registers and holds it, otherwise, silently, the German set.
+    // The set for the whole run: the English set when VlmLocal.rcc in programFolder (or, in a
+    // packaged installation, in its language folder) registers and holds it, otherwise,
+    // silently, the German set.
     static CResourceSet Select(const QString& programFolder);
 
     CResourceSet(CResourceSet&& other) noexcept;

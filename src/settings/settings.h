@@ -56,6 +56,9 @@ public:
     std::optional<PendingMessage> TakePendingMessage();
 
     std::string m_applicationDirectory = ".";
+    // The folder of the language's files below it in a packaged installation ("de", "en");
+    // empty where they lie in the directory itself, as setup installs them.
+    std::string m_languageFolder;
     int m_installed = 0;
     std::array<int, 2> m_homozygousButton{0, 0};
     std::array<Language, 2> m_buttonLanguage{LanguageGerman, LanguageEnglish};
