@@ -13,7 +13,7 @@
 class CThemeIcon final : public QIconEngine {
 public:
     // The icon's name in the theme: the program's desktop entry id.
-    static constexpr const char* kProgramIconName = "com.kestrane.Tamrik";
+    static constexpr const char* kProgramIconName = "com.kestrane.tamrik";
 
     // dataFolders are searched in order for icons/hicolor/NxN/apps/<name>.png.
     static QIcon Load(const QString& name, const QIcon& fallback, const QStringList& dataFolders);

@@ -19,17 +19,23 @@ std::string Value(const CLanguageFolder::Environment& environment, const char* n
 }
 } // namespace
 
+bool CLanguageFolder::IsPackaged(const std::filesystem::path& programFolder) {
+    std::error_code error;
+    return !std::filesystem::exists(programFolder / CResourceSet::kLibraryFileName, error) &&
+           std::filesystem::is_directory(programFolder / "de", error) &&
+           std::filesystem::is_directory(programFolder / "en", error);
+}
+
 std::string CLanguageFolder::For(const std::filesystem::path& programFolder,
                                  const Environment& environment) {
-    std::error_code error;
-    const bool packaged =
-        !std::filesystem::exists(programFolder / CResourceSet::kLibraryFileName, error) &&
-        std::filesystem::is_directory(programFolder / "de", error) &&
-        std::filesystem::is_directory(programFolder / "en", error);
-    if (!packaged) {
+    if (!IsPackaged(programFolder)) {
         return {};
     }
     return LocaleIsGerman(environment) ? "de" : "en";
+}
+
+std::filesystem::path CLanguageFolder::EnglishFolder(const std::filesystem::path& programFolder) {
+    return IsPackaged(programFolder) ? programFolder / "en" : programFolder;
 }
 
 bool CLanguageFolder::LocaleIsGerman(const Environment& environment) {
