@@ -57,8 +57,7 @@ InferenceWeights Fast(const OpenParents& open) {
 void InferFastWith(benchmark::State& state, int eachColour) {
     const OpenParents open(eachColour);
     for (auto _ : state) {
-        const InferenceWeights weights = Fast(open);
-        const CInferenceAnswer answer(open.space, weights);
+        const CInferenceAnswer answer(open.space, Fast(open));
         benchmark::DoNotOptimize(answer.GetNext().data());
     }
 }

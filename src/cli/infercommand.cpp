@@ -104,8 +104,9 @@ int CInferCommand::Run(const QStringList& arguments) {
         }
     }
     const COffspringColours offspring(space, model.theColourTable);
-    const CParentInference inference(offspring, parents[0].genotypes, parents[1].genotypes, *young);
-    const CInferenceAnswer answer(space, inference.GetWeights());
+    const CInferenceAnswer answer(
+        space, CParentInference(offspring, parents[0].genotypes, parents[1].genotypes, *young)
+                   .GetWeights());
     if (!answer.IsPossible()) {
         return CCommandArguments::Fail(
             "no pair of genotypes that the parents stand for can give these young",

@@ -24,37 +24,42 @@ std::vector<ItemProbability> Ranked(const std::vector<mpz_class>& weights) {
 
 // An item's weight and where its probability goes.
 struct Share {
-    const mpz_class* weight = nullptr;
+    mpz_class* weight = nullptr;
     mpq_class* probability = nullptr;
 };
 
-// Sets every probability to its weight over the denominator in lowest terms. With weights of
-// many thousand bits the greatest common divisor is the costly step, and the parents' genotypes
-// and pairs repeat the same weights many times over, so each distinct weight is reduced once.
+// Sets every probability to its weight over the denominator in lowest terms, taking the
+// weights' digits over. With weights of many thousand bits the greatest common divisor is the
+// costly step, and the parents' genotypes and pairs repeat the same weights many times over,
+// so each distinct weight is reduced once.
 void Reduce(std::vector<Share> shares, const mpz_class& denominator) {
     std::sort(shares.begin(), shares.end(),
               [](const Share& l, const Share& r) { return *l.weight < *r.weight; });
-    const Share* first = nullptr;
-    for (const Share& share : shares) {
-        if (first != nullptr && *first->weight == *share.weight) {
-            *share.probability = *first->probability;
-            continue;
+    for (auto run = shares.begin(); run != shares.end();) {
+        const auto end = std::find_if(run + 1, shares.end(), [&run](const Share& share) {
+            return *share.weight != *run->weight;
+        });
+        mpq_class& reduced = *run->probability;
+        reduced.get_num().swap(*run->weight);
+        reduced.get_den() = denominator;
+        reduced.canonicalize();
+        for (auto tie = run + 1; tie != end; ++tie) {
+            *tie->probability = reduced;
+            *tie->weight = mpz_class(); // frees its digits
         }
-        first = &share;
-        *share.probability = mpq_class(*share.weight, denominator);
-        share.probability->canonicalize();
+        run = end;
     }
 }
 
 void AddShares(std::vector<Share>& shares, std::vector<ItemProbability>& items,
-               const std::vector<mpz_class>& weights) {
+               std::vector<mpz_class>& weights) {
     for (ItemProbability& item : items) {
         shares.push_back({&weights[item.item], &item.probability});
     }
 }
 } // namespace
 
-CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, const InferenceWeights& weights)
+CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, InferenceWeights weights)
     : m_possible(weights.total != 0) {
     if (!m_possible) {
         return;
@@ -62,7 +67,7 @@ CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, const InferenceW
     std::array<std::array<std::vector<mpz_class>, kColourLocusCount>, 2> pairWeights;
     std::vector<Share> shares;
     for (std::size_t parent = 0; parent < m_genotypes.size(); ++parent) {
-        const std::vector<mpz_class>& genotypes = weights.genotypes[parent];
+        std::vector<mpz_class>& genotypes = weights.genotypes[parent];
         m_genotypes[parent] = Ranked(genotypes);
         AddShares(shares, m_genotypes[parent], genotypes);
         for (int locus = 0; locus < kColourLocusCount; ++locus) {

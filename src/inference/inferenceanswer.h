@@ -18,7 +18,8 @@ struct ItemProbability {
 // probability is above 0.
 class CInferenceAnswer {
 public:
-    CInferenceAnswer(const CGenotypeSpace& space, const InferenceWeights& weights);
+    // Takes the weights over: of many young they are tens of megabytes, as is the answer.
+    CInferenceAnswer(const CGenotypeSpace& space, InferenceWeights weights);
 
     // False when no pair of genotypes that the parents stand for can give the young.
     bool IsPossible() const { return m_possible; }

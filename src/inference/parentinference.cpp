@@ -49,11 +49,35 @@ struct Tally {
     std::vector<std::uint32_t> counts;
     std::vector<int> touched;
 };
+
+// The weight of each colour seen to the power of its count, built once per weight and only
+// while the inference runs: with many young there are hundreds of 100,000-bit powers.
+class CPowers {
+public:
+    explicit CPowers(std::span<const YoungColour> young) : m_young(young), m_powers(young.size()) {}
+
+    const mpz_class& Get(std::size_t young, int weight) {
+        std::vector<mpz_class>& powers = m_powers[young];
+        if (powers.empty()) {
+            powers.resize(kWeightDenominator + 1);
+        }
+        mpz_class& power = powers[static_cast<std::size_t>(weight)];
+        if (power == 0) {
+            mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(weight),
+                          static_cast<unsigned long>(m_young[young].count));
+        }
+        return power;
+    }
+
+private:
+    std::span<const YoungColour> m_young;
+    std::vector<std::vector<mpz_class>> m_powers; // per young colour and weight, when built
+};
 } // namespace
 
 CParentInference::CParentInference(const COffspringColours& offspring, std::span<const int> parent1,
-                                   std::span<const int> parent2, std::span<const YoungColour> young)
-    : m_young(young), m_powers(young.size()) {
+                                   std::span<const int> parent2,
+                                   std::span<const YoungColour> young) {
     const int genotypes = offspring.GetSpace().GetGenotypeCount();
     const int colours = offspring.GetColourCount();
     for (std::vector<mpz_class>& sums : m_weights.genotypes) {
@@ -88,6 +112,7 @@ CParentInference::CParentInference(const COffspringColours& offspring, std::span
         groups[key].push_back(cross);
     }
 
+    CPowers powers(young);
     Tally tally1(genotypes);
     Tally tally2(genotypes);
     std::vector<std::uint64_t> colourSums(static_cast<std::size_t>(colours));
@@ -118,7 +143,7 @@ CParentInference::CParentInference(const COffspringColours& offspring, std::span
         }
         mpz_class weight = 1;
         for (std::size_t i = 0; i < young.size(); ++i) {
-            weight *= Power(i, seenWeights[i]);
+            weight *= powers.Get(i, seenWeights[i]);
         }
         mpz_addmul_ui(m_weights.total.get_mpz_t(), weight.get_mpz_t(), pairs);
         tally1.Flush(weight, m_weights.genotypes[0]);
@@ -130,18 +155,4 @@ CParentInference::CParentInference(const COffspringColours& offspring, std::span
             }
         }
     }
-}
-
-// The weight of one colour seen to the power of its count, built once per weight.
-const mpz_class& CParentInference::Power(std::size_t young, int weight) {
-    std::vector<mpz_class>& powers = m_powers[young];
-    if (powers.empty()) {
-        powers.resize(kWeightDenominator + 1);
-    }
-    mpz_class& power = powers[static_cast<std::size_t>(weight)];
-    if (power == 0) {
-        mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(weight),
-                      static_cast<unsigned long>(m_young[young].count));
-    }
-    return power;
 }

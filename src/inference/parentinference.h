@@ -5,6 +5,7 @@
 #include "inference/younglist.h"
 
 #include <span>
+#include <utility>
 
 // What two parents carry, from the colours of their young. Each parent stands for a set of
 // fully specified genotypes, equally likely before the young are seen. The pairs are taken by
@@ -16,12 +17,11 @@ public:
     CParentInference(const COffspringColours& offspring, std::span<const int> parent1,
                      std::span<const int> parent2, std::span<const YoungColour> young);
 
-    const InferenceWeights& GetWeights() const { return m_weights; }
+    const InferenceWeights& GetWeights() const& { return m_weights; }
+    // The weights themselves, from an inference no longer needed: of many young they take tens
+    // of megabytes.
+    InferenceWeights GetWeights() && { return std::move(m_weights); }
 
 private:
-    const mpz_class& Power(std::size_t young, int weight);
-
-    std::span<const YoungColour> m_young;
-    std::vector<std::vector<mpz_class>> m_powers; // per young colour and weight, when built
     InferenceWeights m_weights;
 };
