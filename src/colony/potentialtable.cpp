@@ -1,0 +1,133 @@
+#include "colony/potentialtable.h"
+
+#include <algorithm>
+
+CPotentialTable::CPotentialTable(std::vector<int> variables, std::vector<int> sizes,
+                                 unsigned long value)
+    : m_variables(std::move(variables)), m_sizes(std::move(sizes)), m_strides(m_variables.size()) {
+    std::size_t count = 1;
+    for (std::size_t i = m_sizes.size(); i-- > 0;) {
+        m_strides[i] = count;
+        count *= static_cast<std::size_t>(m_sizes[i]);
+    }
+    m_entries.assign(count, mpz_class(value));
+}
+
+int CPotentialTable::GetStateOf(std::size_t entry, int variable) const {
+    const std::size_t at = static_cast<std::size_t>(
+        std::lower_bound(m_variables.begin(), m_variables.end(), variable) - m_variables.begin());
+    return static_cast<int>(entry / m_strides[at] % static_cast<std::size_t>(m_sizes[at]));
+}
+
+bool CPotentialTable::Holds(int variable) const {
+    return std::binary_search(m_variables.begin(), m_variables.end(), variable);
+}
+
+std::vector<std::uint32_t> CPotentialTable::EntriesOf(const CPotentialTable& other) const {
+    // The stride in other of each of these variables, 0 where other lacks it.
+    std::vector<std::size_t> strides(m_variables.size(), 0);
+    for (std::size_t i = 0, j = 0; i < m_variables.size() && j < other.m_variables.size(); ++i) {
+        if (m_variables[i] == other.m_variables[j]) {
+            strides[i] = other.m_strides[j++];
+        }
+    }
+    std::vector<std::uint32_t> entries(m_entries.size());
+    std::vector<int> states(m_variables.size(), 0);
+    std::size_t at = 0;
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        entries[entry] = static_cast<std::uint32_t>(at);
+        // The next combination, the last variable fastest.
+        for (std::size_t i = m_variables.size(); i-- > 0;) {
+            at += strides[i];
+            if (++states[i] < m_sizes[i]) {
+                break;
+            }
+            at -= strides[i] * static_cast<std::size_t>(m_sizes[i]);
+            states[i] = 0;
+        }
+    }
+    return entries;
+}
+
+void CPotentialTable::MultiplyBy(const CPotentialTable& other) {
+    const std::vector<std::uint32_t> entries = EntriesOf(other);
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        if (m_entries[entry] != 0) {
+            m_entries[entry] *= other.m_entries[entries[entry]];
+        }
+    }
+}
+
+void CPotentialTable::DivideExactlyBy(const CPotentialTable& other) {
+    const std::vector<std::uint32_t> entries = EntriesOf(other);
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        const mpz_class& divisor = other.m_entries[entries[entry]];
+        if (divisor == 0) {
+            m_entries[entry] = 0;
+        } else if (m_entries[entry] != 0) {
+            mpz_divexact(m_entries[entry].get_mpz_t(), m_entries[entry].get_mpz_t(),
+                         divisor.get_mpz_t());
+        }
+    }
+}
+
+CPotentialTable CPotentialTable::SumOnto(const std::vector<int>& kept) const {
+    std::vector<int> sizes;
+    for (const int variable : kept) {
+        sizes.push_back(m_sizes[static_cast<std::size_t>(
+            std::lower_bound(m_variables.begin(), m_variables.end(), variable) -
+            m_variables.begin())]);
+    }
+    CPotentialTable sums(kept, std::move(sizes), 0);
+    const std::vector<std::uint32_t> entries = EntriesOf(sums);
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        if (m_entries[entry] != 0) {
+            sums.m_entries[entries[entry]] += m_entries[entry];
+        }
+    }
+    return sums;
+}
+
+CPotentialTable CPotentialTable::Extended(int variable, int size) const {
+    std::vector<int> variables = m_variables;
+    std::vector<int> sizes = m_sizes;
+    const auto at = std::lower_bound(variables.begin(), variables.end(), variable);
+    sizes.insert(sizes.begin() + (at - variables.begin()), size);
+    variables.insert(at, variable);
+    CPotentialTable extended(std::move(variables), std::move(sizes), 1);
+    extended.MultiplyBy(*this);
+    return extended;
+}
+
+mpz_class CPotentialTable::Total() const {
+    mpz_class total = 0;
+    for (const mpz_class& entry : m_entries) {
+        total += entry;
+    }
+    return total;
+}
+
+void CPotentialTable::Reduce() {
+    mpz_class divisor = 0;
+    for (const mpz_class& entry : m_entries) {
+        if (entry != 0) {
+            mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), entry.get_mpz_t());
+            if (divisor == 1) {
+                return;
+            }
+        }
+    }
+    if (divisor > 1) {
+        for (mpz_class& entry : m_entries) {
+            mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), divisor.get_mpz_t());
+        }
+    }
+}
+
+void CPotentialTable::Clamp() {
+    for (mpz_class& entry : m_entries) {
+        if (entry != 0) {
+            entry = 1;
+        }
+    }
+}
