@@ -46,8 +46,8 @@ diff -u "$WORK/expected" "$WORK/files" || fail "the package's files differ from 
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependencies worked out"
 
 # lintian reports no error and no warning (the remaining tags are informational).
-lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges' || true
-lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian found errors or warnings"
+lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
+    { grep -v '^running with root privileges' "$WORK/lintian.log" >&2; fail "lintian found errors or warnings"; }
 
 # An installation into a temporary root; the maintainer scripts run outside it, with
 # DPKG_ROOT naming it.
