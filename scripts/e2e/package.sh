@@ -93,8 +93,9 @@ run_program() {
         frame=$(wait_window "^$title\$") || fail "$lang: no main window titled '$title'"
         settle "$frame" "$PICTURES/$lang-report.png"
         # The menu opens by its mnemonic of the locale's language.
+        settle root "$WORK/$lang-screen.png"
         press "$frame" "$menu"
-        picture_changes root "$PICTURES/$lang-report.png" "$PICTURES/$lang-menu.png" ||
+        picture_changes root "$WORK/$lang-screen.png" "$PICTURES/$lang-menu.png" ||
             fail "$lang: $menu opened no menu"
         settle root "$PICTURES/$lang-menu.png"
         press "$frame" Escape
