@@ -41,6 +41,14 @@ TEST_F(Register, ReadsItsColumnsInAnyOrderAndKeepsTheOthers) {
     EXPECT_EQ((*pedigree[0].genotype)[0], (AllelePair{1, 1}));
     EXPECT_EQ((*pedigree[0].genotype)[1], (AllelePair{3, 3}));
     EXPECT_FALSE(pedigree[1].genotype);
+
+    std::string umlauts; // 64 characters of two bytes each
+    for (int i = 0; i < 64; ++i) {
+        umlauts += "\xC3\xA4";
+    }
+    const auto longest = Read("id\n" + umlauts + "\n");
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->GetId(0), umlauts);
 }
 
 TEST_F(Register, ReadsEverySexWordAndEveryColourName) {
@@ -84,6 +92,8 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         {header + "  ,m\n", 2, "id", "empty id"},
         {header + "a,m\nb\nA\na\n", 5, "id", "duplicate id \"a\" (first on line 2)"},
         {header + std::string(65, 'x') + "\n", 2, "id", "longer than 64 characters"},
+        {header + std::string(63, 'x') + "\xC3\xA4\xC3\xA4\n", 2, "id",
+         "longer than 64 characters"},
         {header + "a\tb\n", 2, "id", "tab or a line end"},
         {header + "\"a\nb\",m\n", 2, "id", "tab or a line end"},
         {header + "a,x\n", 2, "sex", "unknown sex \"x\""},
