@@ -27,7 +27,7 @@ struct RegisterError {
 // A colony's register, a CSV file of one animal a record under a header of named columns,
 // as read: every record, empty line and column kept as the file had it, so that writing it
 // back unchanged gives the same bytes. Every animal in it has passed the register's rules,
-// after each edit as well.
+// after each edit as well. The colour table and genotype space it is given must outlive it.
 class CRegister {
 public:
     static constexpr int kMaxAnimals = 10000;
