@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real Tamrik under Xvfb with files that are not what they seem: a FIFO named on the
 # command line or typed into File > Open is refused with a message at once, the window still
-# answering; a name typed without an extension opens that file when it exists.
+# answering; a name typed without an extension opens that file when it exists. As an
+# ordinary user, Save As and tamrik-cli -o refuse to replace a file of mode 0444 and keep
+# it; root replaces it, keeping its mode.
 # $1 is the build folder.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: files.sh BUILD_DIR}" && pwd)
@@ -60,4 +62,56 @@ keep notes
 press "$frame" ctrl+q
 wait_exit
 [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
-echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens notes"
+
+# An ordinary user with a folder of its own that holds a file of mode 0444; the user reaches
+# the installation and the X server through names alone.
+chmod 711 "$WORK"
+user="$WORK/nobody"
+mkdir -p "$user/runtime"
+cp "$XAUTHORITY" "$user/xauthority"
+chmod 700 "$user/runtime"
+chown -R nobody:nogroup "$user"
+as_nobody() {
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env XAUTHORITY="$user/xauthority" XDG_RUNTIME_DIR="$user/runtime" \
+        XDG_CONFIG_HOME="$user/config" "$@"
+}
+readonly_file() {
+    printf 'old listing\r\n' >"$1"
+    chown nobody:nogroup "$1"
+    chmod 0444 "$1"
+}
+readonly_file "$user/kept.txt"
+as_nobody "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" 2>"$WORK/err" &&
+    fail "tamrik-cli -o replaced a read-only file"
+grep -q 'is read-only' "$WORK/err" || fail "tamrik-cli -o said: $(cat "$WORK/err")"
+[ "$(cat "$user/kept.txt")" = $'old listing\r' ] || fail "tamrik-cli -o changed the read-only file"
+
+start_program as_nobody "$program/Tamrik"
+dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog for the ordinary user"
+press "$dialog" Return
+frame=$(wait_window '^Unbenannt - Velmora$') || fail "no main window for the ordinary user"
+press "$frame" ctrl+s
+save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
+xdotool windowfocus --sync "$save"
+xdotool type --delay 20 "$user/kept.txt"
+xdotool key --clearmodifiers Return
+# The dialog asks whether to replace the file: Yes.
+question=$(wait_window '^(Speichern unter|Save As)$') || fail "no question whether to replace"
+sleep 1
+keep replace-question
+press "$question" alt+j
+box=$(wait_window '^Velmora$') || fail "no message for a read-only file"
+keep read-only
+press "$box" Return
+[ "$(cat "$user/kept.txt")" = $'old listing\r' ] || fail "Save As changed the read-only file"
+press "$frame" ctrl+q
+wait_exit
+[ "$status" = 0 ] || fail "Ctrl+Q ended the ordinary user's program with status $status"
+
+# Root replaces it and keeps its mode.
+"$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" ||
+    fail "root could not replace a read-only file"
+[ "$(stat -c %a "$user/kept.txt")" = 444 ] || fail "root's save changed the mode"
+echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens notes;" \
+    "a read-only file is kept from an ordinary user and replaced by root"

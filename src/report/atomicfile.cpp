@@ -1,6 +1,7 @@
 #include "report/atomicfile.h"
 
 #include "report/messagetext.h"
+#include "report/writeaccess.h"
 #include "report/writefault.h"
 
 #include <array>
@@ -155,7 +156,7 @@ void FlushFolder(const fs::path& folder) {
     }
 }
 
-int Save(const fs::path& path, std::string_view bytes) {
+int Save(const fs::path& path, std::string_view bytes, bool& readOnly) {
     struct stat named {};
     const bool exists = ::stat(path.c_str(), &named) == 0;
     if (!exists && errno != ENOENT) {
@@ -163,6 +164,15 @@ int Save(const fs::path& path, std::string_view bytes) {
     }
     if (exists && S_ISDIR(named.st_mode)) {
         return EISDIR;
+    }
+    // Renaming over a file needs only the folder's permission; a file its user may not write
+    // is not replaced either.
+    if (exists && S_ISREG(named.st_mode)) {
+        const int access = CWriteAccess::Check(path);
+        readOnly = access == EACCES || access == EPERM;
+        if (readOnly) {
+            return EACCES;
+        }
     }
     if (exists && (!S_ISREG(named.st_mode) || named.st_nlink > 1)) {
         return WriteInPlace(path, bytes, S_ISREG(named.st_mode));
@@ -201,11 +211,12 @@ bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::strin
 
 bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error,
                         int& errorNumber) {
-    const int code = Save(path, bytes);
+    bool readOnly = false;
+    const int code = Save(path, bytes, readOnly);
     errorNumber = code;
     if (code != 0) {
         error = "cannot save " + CMessageText::Quote(path.native()) + ": " +
-                std::generic_category().message(code);
+                (readOnly ? "the file is read-only" : std::generic_category().message(code));
     }
     return code == 0;
 }

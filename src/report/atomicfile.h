@@ -9,7 +9,8 @@
 // renamed over it, so a failed save never leaves a truncated file behind. A symbolic link is
 // followed and the file it names replaced. What cannot be replaced without losing something
 // is written in place: a device or FIFO, a file with more than one hard link, and a file in
-// a folder where no new file can be made.
+// a folder where no new file can be made. A file its user may not write is refused as
+// read-only (root may write any).
 class CAtomicFile {
 public:
     // False with a one-line message in error when the file could not be written; then a

@@ -1,7 +1,11 @@
 #include "docviewfixture.h"
 
+#include "report/writeaccess.h"
+
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 
 #include <fstream>
@@ -112,6 +116,22 @@ TEST_F(Document, FailedSaveIsReportedAndLeavesEverythingAsItWas) {
         EXPECT_EQ(listing.GetLineCount(), 4);
     }
     EXPECT_TRUE(QDir(folder.filePath("full/inside")).exists());
+}
+
+TEST_F(Document, SavingOverAFileItsUserMayNotWriteIsRefusedAndKeepsIt) {
+    const QString kept = folder.filePath("kept.txt");
+    ASSERT_TRUE(document.OnSaveDocument(kept));
+    const QString readOnly = folder.filePath("read-only.txt");
+    std::ofstream(readOnly.toStdString()) << "old";
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+    const CWriteAccess ordinaryUser;
+    EXPECT_FALSE(document.OnSaveDocument(readOnly));
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].text, "Error number 13\ncannot save \"" + readOnly.toStdString() +
+                                          "\": the file is read-only");
+    EXPECT_EQ(messages.shown[0].style, kStyleError);
+    EXPECT_EQ(Bytes(readOnly), "old");
+    EXPECT_EQ(document.GetPathName(), kept);
 }
 
 TEST_F(Document, SaveAfterTheColourListAsksForANameAndKeepsTheReport) {

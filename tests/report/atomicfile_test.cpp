@@ -1,5 +1,7 @@
 #include "report/atomicfile.h"
 
+#include "report/writeaccess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +136,38 @@ TEST_F(AtomicFileTest, ReplacedFileKeepsItsPermissionBits) {
         EXPECT_EQ(fs::status(folder / "result.txt").permissions(), mode);
         EXPECT_EQ(ReadFile(folder / "result.txt"), kBytes);
     }
+}
+
+TEST_F(AtomicFileTest, AFileItsUserMayNotWriteIsRefusedAndKept) {
+    const fs::path file = folder / "result.txt";
+    fs::create_symlink("result.txt", folder / "link.txt");
+    int errorNumber = 0;
+    const auto save = [&](const fs::path& path) {
+        return CAtomicFile::Write(path, kBytes, error, errorNumber);
+    };
+    {
+        const CWriteAccess ordinaryUser;
+        for (const fs::path& path : {file, folder / "link.txt"}) {
+            WriteFile(file, "old");
+            fs::permissions(file, fs::perms(0444));
+            EXPECT_FALSE(save(path)) << path;
+            EXPECT_EQ(errorNumber, EACCES);
+            EXPECT_EQ(error, "cannot save \"" + path.string() + "\": the file is read-only");
+            EXPECT_EQ(ReadFile(file), "old");
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+            EXPECT_EQ(Entries(), (std::set<std::string>{"link.txt", "result.txt"}));
+        }
+        // The owner's write bit is all the ordinary user needs.
+        fs::permissions(file, fs::perms(0644));
+        ASSERT_TRUE(save(file)) << error;
+        EXPECT_EQ(ReadFile(file), kBytes);
+    }
+    // The real check: root replaces the file and keeps its mode, anyone else may not.
+    WriteFile(file, "old");
+    fs::permissions(file, fs::perms(0444));
+    EXPECT_EQ(save(file), geteuid() == 0) << error;
+    EXPECT_EQ(ReadFile(file), geteuid() == 0 ? kBytes : "old");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
 }
 
 TEST_F(AtomicFileTest, WritesIntoAFifoInPlace) {
