@@ -19,21 +19,24 @@ bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
                              std::vector<std::array<int, 2>>& parents, PedigreeProblem& problem) {
     std::unordered_map<std::string_view, int> byId;
     byId.reserve(animals.size());
+    // Each animal's first namesake, told in file order with the parents' problems.
+    std::vector<int> namesakes(animals.size(), -1);
     for (std::size_t i = 0; i < animals.size(); ++i) {
         const auto [place, added] = byId.emplace(animals[i].id, static_cast<int>(i));
-        if (!added) {
-            problem = {static_cast<int>(i), PedigreeProblem::FieldId,
-                       "duplicate id " + CMessageText::Quote(animals[i].id) + " (first on line " +
-                           std::to_string(animals[static_cast<std::size_t>(place->second)].line) +
-                           ")"};
-            return false;
-        }
+        namesakes[i] = added ? -1 : place->second;
     }
     parents.assign(animals.size(), {-1, -1});
     // For an animal of unknown sex, the first young that names it as sire or dam.
     std::vector<std::array<int, 2>> firstYoung(animals.size(), {-1, -1});
     for (std::size_t i = 0; i < animals.size(); ++i) {
         const int young = static_cast<int>(i);
+        if (namesakes[i] >= 0) {
+            problem = {young, PedigreeProblem::FieldId,
+                       "duplicate id " + CMessageText::Quote(animals[i].id) + " (first on line " +
+                           std::to_string(animals[static_cast<std::size_t>(namesakes[i])].line) +
+                           ")"};
+            return false;
+        }
         for (int role = kSire; role <= kDam; ++role) {
             const std::string_view id = animals[i].parents[static_cast<std::size_t>(role)];
             if (id.empty()) {

@@ -108,6 +108,7 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         {header + "a,,,,,Spsp[+] CC EE GG PP\n", 2, "genotype", "white spotting"},
         {header + "a,,Black,,,AA -- -- -- --\n", 2, "genotype", "no genotype of the colour"},
         {header + "a,,,x,\n", 2, "sire", "sire \"x\" is not in the register"},
+        {header + "a\nb,,,,x\na\n", 3, "dam", "dam \"x\" is not in the register"},
         {parents + "a,,,,a\n", 4, "dam", "its own dam"},
         {parents + "a,,,d,\n", 4, "sire", "sire \"d\" is female"},
         {parents + "a,,,,s\n", 4, "dam", "dam \"s\" is male"},
