@@ -28,26 +28,53 @@ struct Share {
     mpq_class* probability = nullptr;
 };
 
+mpz_class OddPart(const mpz_class& value) {
+    mpz_class odd;
+    mpz_tdiv_q_2exp(odd.get_mpz_t(), value.get_mpz_t(), mpz_scan1(value.get_mpz_t(), 0));
+    return odd;
+}
+
 // Sets every probability to its weight over the denominator in lowest terms, taking the
-// weights' digits over. With weights of many thousand bits the greatest common divisor is the
-// costly step, and the parents' genotypes and pairs repeat the same weights many times over,
-// so each distinct weight is reduced once.
+// weights' digits over. With weights of many thousand bits the greatest common divisors are the
+// costly step. The parents' genotypes and pairs repeat the same weights many times over, so
+// each distinct weight is reduced once. And a divisor of the full length for each weight would
+// mostly find a power of two: the odd divisor that a weight shares with the denominator
+// divides the one that the product of all weights' odd parts shares with it, which one pass of
+// products modulo the denominator's odd part and one divisor find.
 void Reduce(std::vector<Share> shares, const mpz_class& denominator) {
     std::sort(shares.begin(), shares.end(),
               [](const Share& l, const Share& r) { return *l.weight < *r.weight; });
-    for (auto run = shares.begin(); run != shares.end();) {
-        const auto end = std::find_if(run + 1, shares.end(), [&run](const Share& share) {
-            return *share.weight != *run->weight;
-        });
-        mpq_class& reduced = *run->probability;
-        reduced.get_num().swap(*run->weight);
-        reduced.get_den() = denominator;
-        reduced.canonicalize();
-        for (auto tie = run + 1; tie != end; ++tie) {
+    std::vector<std::vector<Share>::iterator> runs; // the first share of each weight
+    for (auto share = shares.begin(); share != shares.end(); ++share) {
+        if (runs.empty() || *share->weight != *runs.back()->weight) {
+            runs.push_back(share);
+        }
+    }
+    const mpz_class oddDenominator = OddPart(denominator);
+    mpz_class product = 1;
+    for (const auto run : runs) {
+        product *= OddPart(*run->weight);
+        product %= oddDenominator;
+    }
+    mpz_class shared;
+    mpz_gcd(shared.get_mpz_t(), product.get_mpz_t(), oddDenominator.get_mpz_t());
+
+    const mp_bitcnt_t twos = mpz_scan1(denominator.get_mpz_t(), 0);
+    mpz_class divisor;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        mpz_class& weight = *runs[i]->weight;
+        mpz_gcd(divisor.get_mpz_t(), OddPart(weight).get_mpz_t(), shared.get_mpz_t());
+        mpz_mul_2exp(divisor.get_mpz_t(), divisor.get_mpz_t(),
+                     std::min(twos, mpz_scan1(weight.get_mpz_t(), 0)));
+        mpq_class& reduced = *runs[i]->probability;
+        mpz_divexact(weight.get_mpz_t(), weight.get_mpz_t(), divisor.get_mpz_t());
+        reduced.get_num().swap(weight);
+        mpz_divexact(reduced.get_den_mpz_t(), denominator.get_mpz_t(), divisor.get_mpz_t());
+        const auto end = i + 1 < runs.size() ? runs[i + 1] : shares.end();
+        for (auto tie = runs[i] + 1; tie != end; ++tie) {
             *tie->probability = reduced;
             *tie->weight = mpz_class(); // frees its digits
         }
-        run = end;
     }
 }
 

@@ -166,6 +166,61 @@ TEST_F(InferenceTest, EveryProbabilityIsItsWeightOverTheTotalInLowestTerms) {
     }
 }
 
+// Weights made to share odd factors and powers of two with the total in every mix, beside
+// weights prime to it and ties: each must come out in lowest terms.
+TEST_F(InferenceTest, WeightsSharingOddFactorsWithTheTotalAreReducedFully) {
+    InferenceWeights weights;
+    mpz_ui_pow_ui(weights.total.get_mpz_t(), 3, 40);
+    weights.total *= mpz_class(5 * 7 * 11) << 300;
+    const std::vector<mpz_class> chosen = {0,
+                                           1,
+                                           6,
+                                           6,
+                                           45,
+                                           7 * 13,
+                                           mpz_class(1) << 500,
+                                           (mpz_class(9) << 299) * 1000003,
+                                           weights.total,
+                                           weights.total - 1,
+                                           weights.total / 11 * 13,
+                                           1000003};
+    for (std::vector<mpz_class>& genotypes : weights.genotypes) {
+        genotypes.assign(static_cast<std::size_t>(space.GetGenotypeCount()), 0);
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            genotypes[i * 37] = chosen[i];
+        }
+    }
+    weights.next = chosen;
+    const CInferenceAnswer answer(space, weights);
+    const auto over = [](const mpz_class& weight, const mpz_class& denominator) {
+        mpq_class fraction(weight, denominator);
+        fraction.canonicalize();
+        return fraction;
+    };
+    for (int parent = 0; parent < 2; ++parent) {
+        ASSERT_EQ(answer.GetGenotypes(parent).size(), chosen.size() - 1);
+        for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
+            EXPECT_EQ(genotype.probability, over(chosen[genotype.item / 37], weights.total))
+                << genotype.item;
+        }
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            for (const ItemProbability& pair : answer.GetPairs(parent, locus)) {
+                mpz_class carrying;
+                for (std::size_t i = 0; i < chosen.size(); ++i) {
+                    if (space.GetPairOf(static_cast<int>(i * 37), locus) == pair.item) {
+                        carrying += chosen[i];
+                    }
+                }
+                EXPECT_EQ(pair.probability, over(carrying, weights.total));
+            }
+        }
+    }
+    for (const ItemProbability& colour : answer.GetNext()) {
+        EXPECT_EQ(colour.probability,
+                  over(chosen[colour.item], weights.total * kWeightDenominator));
+    }
+}
+
 // Crossing every pair with the calculator's cross and weighing it on its own gives the same
 // integers, with few young and with so many that the weights outgrow every machine word.
 TEST_F(InferenceTest, FastWayEqualsCrossingEveryPair) {
