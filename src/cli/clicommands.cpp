@@ -1,11 +1,13 @@
 #include "cli/clicommands.h"
 
+#include "cli/colonycommand.h"
 #include "cli/colourscommand.h"
 #include "cli/commandarguments.h"
 #include "cli/crosscommand.h"
 #include "cli/helpcommand.h"
 #include "cli/infercommand.h"
 #include "cli/matchcommand.h"
+#include "cli/plancommand.h"
 
 #include "cli/argumenttext.h"
 #include <QCommandLineParser>
@@ -23,6 +25,14 @@ const char* const kUsage =
     "  infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE]\n"
     "                                                  what the parents carry, from their\n"
     "                                                  young's colours (\"Black=2\": two)\n"
+    "  colony FILE [ID...] [--lang de|en] [--tsv] [-o FILE]\n"
+    "                                                  what every animal of a register\n"
+    "                                                  carries, from all that is recorded\n"
+    "  plan FILE SIRE DAM [--lang de|en] [--tsv] [-o FILE]\n"
+    "                                                  the colours and inbreeding of a young\n"
+    "                                                  of two animals of a register\n"
+    "  plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K]\n"
+    "       [--top N] [--lang de|en] [--tsv] [-o FILE] pairs ranked by the chance of a colour\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
     "\"-\" is an open allele. A PARENT may also be a colour name of the table.\n"
@@ -56,6 +66,12 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "infer") {
         return CInferCommand().Run(arguments);
+    }
+    if (command == "colony") {
+        return CColonyCommand().Run(arguments);
+    }
+    if (command == "plan") {
+        return CPlanCommand().Run(arguments);
     }
     if (!parsed) {
         return CCommandArguments::Fail(CCommandArguments::ParseError(parser));

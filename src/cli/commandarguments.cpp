@@ -52,6 +52,9 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     for (const QString& name : m_switchNames) {
         parser.addOption(QCommandLineOption(name, name));
     }
+    for (qsizetype i = 0; i < m_valueNames.size(); ++i) {
+        parser.addOption(QCommandLineOption(m_valueNames[i], m_valueNames[i], m_valueHints[i]));
+    }
     QStringList masked;
     for (const QString& argument : arguments) {
         const bool operand =
@@ -90,6 +93,12 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
             m_switchesOn << name;
         }
     }
+    m_valuesGiven.clear();
+    m_valuesSet.clear();
+    for (const QString& name : m_valueNames) {
+        m_valuesSet << parser.isSet(name);
+        m_valuesGiven << (parser.isSet(name) ? Unmask(parser.value(name)) : QString());
+    }
     if (m_withOutputFile && parser.isSet(output)) {
         m_outputFile = Unmask(parser.value(output));
         if (m_outputFile.isEmpty()) {
@@ -109,6 +118,14 @@ std::optional<int> CCommandArguments::Accept(const QStringList& arguments) {
         return Print("Usage: " + m_usage + '\n');
     }
     return std::nullopt;
+}
+
+std::optional<QString> CCommandArguments::GetValue(const QString& name) const {
+    const qsizetype at = m_valueNames.indexOf(name);
+    if (at < 0 || at >= m_valuesSet.size() || !m_valuesSet[at]) {
+        return std::nullopt;
+    }
+    return m_valuesGiven[at];
 }
 
 QString CCommandArguments::ParseError(const QCommandLineParser& parser) {

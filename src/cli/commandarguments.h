@@ -25,6 +25,11 @@ public:
     void AcceptMoreOperands() { m_withMoreOperands = true; }
     // Takes --NAME, an option without a value.
     void AcceptSwitch(const QString& name) { m_switchNames << name; }
+    // Takes --NAME VALUE.
+    void AcceptValue(const QString& name, const QString& valueName) {
+        m_valueNames << name;
+        m_valueHints << valueName;
+    }
 
     // Parses; when the command ends here (bad arguments or --help) says why and gives the
     // exit status.
@@ -36,6 +41,8 @@ public:
     Language GetUiLanguage() const { return m_uiLanguage; }
     const QString& GetOutputFile() const { return m_outputFile; }
     bool IsSwitchOn(const QString& name) const { return m_switchesOn.contains(name); }
+    // The value of --NAME, nothing when it was not given.
+    std::optional<QString> GetValue(const QString& name) const;
 
     // Writes text on standard output; 0, or after a message kExitFailed when it could not.
     static int Print(const QString& text);
@@ -57,6 +64,10 @@ private:
     bool m_withMoreOperands = false;
     QStringList m_switchNames;
     QStringList m_switchesOn;
+    QStringList m_valueNames;
+    QStringList m_valueHints;
+    QStringList m_valuesGiven; // by m_valueNames, with m_valuesSet
+    QList<bool> m_valuesSet;
     bool m_helpWanted = false;
     QStringList m_operands;
     Language m_language = LanguageEnglish;

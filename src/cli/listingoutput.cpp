@@ -2,6 +2,7 @@
 
 #include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
+#include "report/atomicfile.h"
 
 #include <cstdio>
 
@@ -27,4 +28,20 @@ int CListingOutput::Deliver(const CListing& listing, const QString& outputFile) 
         CCommandArguments::Warn(QString::fromStdString(message));
     }
     return saved ? 0 : CCommandArguments::kExitFailed;
+}
+
+int CListingOutput::DeliverTable(const std::string& table, const QString& outputFile) {
+    if (outputFile.isEmpty()) {
+        const bool printed = std::fwrite(table.data(), 1, table.size(), stdout) == table.size() &&
+                             std::fflush(stdout) == 0;
+        return printed ? 0
+                       : CCommandArguments::Fail("cannot write to standard output",
+                                                 CCommandArguments::kExitFailed);
+    }
+    std::string error;
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
+        return CCommandArguments::Fail(QString::fromStdString(error),
+                                       CCommandArguments::kExitFailed);
+    }
+    return 0;
 }

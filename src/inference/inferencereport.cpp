@@ -1,6 +1,6 @@
 #include "inference/inferencereport.h"
 
-#include "inference/fractiontext.h"
+#include "inference/inferencesections.h"
 #include "report/report.h"
 
 #include <algorithm>
@@ -34,23 +34,10 @@ constexpr std::array<InferenceReportTexts, 2> kTexts = {{
      "likely, independently of the other parent."},
 }};
 
-constexpr int kDecimals = 4;
-constexpr std::size_t kProbabilityWidth = 7; // "0.5000 "
-constexpr std::string_view kIndent = "    ";
-constexpr std::string_view kColumnGap = "  ";
-// The rule above and below a heading, as long as the cross report's.
-constexpr std::size_t kRuleLength = 76;
+constexpr std::string_view kIndent = CInferenceSections::kIndent;
 
 std::string WithNumber(std::string_view text, std::size_t number) {
-    std::string result(text);
-    if (const std::size_t at = result.find("%d"); at != std::string::npos) {
-        result.replace(at, 2, std::to_string(number));
-    }
-    return result;
-}
-
-void TrimRight(std::string& line) {
-    line.erase(line.find_last_not_of(' ') + 1);
+    return CInferenceSections::WithNumber(text, number);
 }
 } // namespace
 
@@ -60,7 +47,7 @@ CInferenceReport::CInferenceReport(CListing& listing, const CGenotypeSpace& spac
                                    std::span<const YoungColour> young,
                                    const CInferenceAnswer& answer)
     : m_listing(listing), m_space(space), m_colours(colours), m_language(language),
-      m_texts(kTexts[language]), m_rule(kRuleLength, '/') {
+      m_texts(kTexts[language]), m_sections(listing, space) {
     m_listing.Clear();
     CReport::WriteHeader(m_listing, m_language);
     WriteParents(parents);
@@ -75,11 +62,7 @@ CInferenceReport::CInferenceReport(CListing& listing, const CGenotypeSpace& spac
 }
 
 void CInferenceReport::WriteHeading(const std::string& title, int blankLines) {
-    m_listing.AddBlankLines(blankLines);
-    m_listing.AddLine(m_rule);
-    m_listing.AddLine("/// " + title);
-    m_listing.AddLine(m_rule);
-    m_listing.AddLine(" ");
+    m_sections.WriteHeading(title, blankLines);
 }
 
 void CInferenceReport::WriteParents(const std::array<InferenceParent, 2>& parents) {
@@ -111,77 +94,18 @@ void CInferenceReport::WriteYoung(std::span<const YoungColour> young) {
 
 void CInferenceReport::WritePairs(int parent, const CInferenceAnswer& answer) {
     WriteHeading(WithNumber(m_texts.pairsTitle, static_cast<std::size_t>(parent + 1)), 2);
-    const CLocusTable& loci = m_space.GetLoci();
-    std::string head(kIndent);
-    std::size_t rows = 0;
-    for (int locus = 0; locus < kColourLocusCount; ++locus) {
-        const LocusDef& def = loci.GetLocus(locus);
-        const std::size_t width = kProbabilityWidth + static_cast<std::size_t>(def.pairWidth);
-        const std::size_t before = (width - 1) / 2;
-        head += std::string(before, '_') + def.name + std::string(width - 1 - before, '_');
-        head += kColumnGap;
-        rows = std::max(rows, answer.GetPairs(parent, locus).size());
-    }
-    TrimRight(head);
-    m_listing.AddLine(std::move(head));
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::string line(kIndent);
-        for (int locus = 0; locus < kColourLocusCount; ++locus) {
-            const std::size_t width =
-                kProbabilityWidth + static_cast<std::size_t>(loci.GetLocus(locus).pairWidth);
-            const std::vector<ItemProbability>& pairs = answer.GetPairs(parent, locus);
-            std::string cell;
-            if (row < pairs.size()) {
-                cell = CFractionText::Decimal(pairs[row].probability, kDecimals) + " " +
-                       loci.PairText(m_space.GetPair(locus, pairs[row].item), locus);
-            }
-            cell.resize(width, ' ');
-            line += cell;
-            line += kColumnGap;
-        }
-        TrimRight(line);
-        m_listing.AddLine(std::move(line));
-    }
-}
-
-std::string CInferenceReport::ColourRule() const {
-    std::string rule;
-    for (int locus = 0; locus < kColourLocusCount; ++locus) {
-        if (locus > 0) {
-            rule += ' ';
-        }
-        rule +=
-            std::string(static_cast<std::size_t>(m_space.GetLoci().GetLocus(locus).pairWidth), '_');
-    }
-    return rule;
+    m_sections.WritePairs([&](int locus) -> const std::vector<ItemProbability>& {
+        return answer.GetPairs(parent, locus);
+    });
 }
 
 void CInferenceReport::WriteGenotypes(int parent, const CInferenceAnswer& answer) {
     WriteHeading(WithNumber(m_texts.genotypesTitle, static_cast<std::size_t>(parent + 1)), 2);
-    m_listing.AddLine(std::string(kIndent) + std::string(kProbabilityWidth + 1, ' ') +
-                      ColourRule());
-    const std::vector<ItemProbability>& genotypes = answer.GetGenotypes(parent);
-    const std::size_t shown = std::min(genotypes.size(), kGenotypesShown);
-    for (std::size_t i = 0; i < shown; ++i) {
-        std::string line(kIndent);
-        line += CFractionText::Decimal(genotypes[i].probability, kDecimals);
-        line += kColumnGap;
-        m_space.GetLoci().AppendGenotype(line, m_space.GetGenotype(genotypes[i].item), false);
-        TrimRight(line);
-        m_listing.AddLine(std::move(line));
-    }
-    if (genotypes.size() > shown) {
-        m_listing.AddLine(std::string(kIndent) +
-                          WithNumber(m_texts.moreGenotypes, genotypes.size() - shown));
-    }
+    m_sections.WriteGenotypes(answer.GetGenotypes(parent), m_texts.moreGenotypes);
 }
 
 void CInferenceReport::WriteNext(const CInferenceAnswer& answer) {
     const std::vector<ItemProbability>& next = answer.GetNext();
     WriteHeading(WithNumber(m_texts.nextTitle, next.size()), 2);
-    for (const ItemProbability& colour : next) {
-        m_listing.AddLine(
-            std::string(kIndent) + CFractionText::Decimal(colour.probability, kDecimals) +
-            std::string(kColumnGap) + m_colours.GetColour(colour.item).names[m_language]);
-    }
+    m_sections.WriteColours(next, m_colours, m_language);
 }

@@ -3,6 +3,7 @@
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
 #include "inference/inferenceanswer.h"
+#include "inference/inferencesections.h"
 #include "inference/younglist.h"
 #include "report/listing.h"
 #include "settings/language.h"
@@ -25,8 +26,6 @@ struct InferenceReportTexts;
 // young's colours and what was assumed before the young were seen. The constructor does it all.
 class CInferenceReport {
 public:
-    static constexpr std::size_t kGenotypesShown = 10;
-
     CInferenceReport(CListing& listing, const CGenotypeSpace& space, const CColourTable& colours,
                      Language language, const std::array<InferenceParent, 2>& parents,
                      std::span<const YoungColour> young, const CInferenceAnswer& answer);
@@ -38,12 +37,11 @@ private:
     void WritePairs(int parent, const CInferenceAnswer& answer);
     void WriteGenotypes(int parent, const CInferenceAnswer& answer);
     void WriteNext(const CInferenceAnswer& answer);
-    std::string ColourRule() const;
 
     CListing& m_listing;
     const CGenotypeSpace& m_space;
     const CColourTable& m_colours;
     Language m_language;
     const InferenceReportTexts& m_texts;
-    std::string m_rule;
+    CInferenceSections m_sections;
 };

@@ -19,18 +19,6 @@ struct Line {
     const mpq_class* probability = nullptr;
 };
 
-std::string GenotypeItem(const CGenotypeSpace& space, int genotype) {
-    std::string item;
-    for (int locus = 0; locus < kColourLocusCount; ++locus) {
-        if (locus > 0) {
-            item += ' ';
-        }
-        item +=
-            space.GetLoci().PairText(space.GetPair(locus, space.GetPairOf(genotype, locus)), locus);
-    }
-    return item;
-}
-
 std::vector<Line> Lines(const CInferenceAnswer& answer, const CGenotypeSpace& space,
                         const CColourTable& colours, Language language) {
     std::vector<Line> lines;
@@ -47,7 +35,8 @@ std::vector<Line> Lines(const CInferenceAnswer& answer, const CGenotypeSpace& sp
     for (int parent = 0; parent < 2; ++parent) {
         for (const ItemProbability& genotype : answer.GetGenotypes(parent)) {
             lines.push_back({"genotype", std::to_string(parent + 1), "",
-                             GenotypeItem(space, genotype.item), &genotype.probability});
+                             CInferenceTable::GenotypeText(space, genotype.item),
+                             &genotype.probability});
         }
     }
     for (const ItemProbability& colour : answer.GetNext()) {
@@ -100,6 +89,18 @@ private:
     std::map<std::reference_wrapper<const mpz_class>, Shared, Order> m_shared;
 };
 } // namespace
+
+std::string CInferenceTable::GenotypeText(const CGenotypeSpace& space, int genotype) {
+    std::string item;
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        if (locus > 0) {
+            item += ' ';
+        }
+        item +=
+            space.GetLoci().PairText(space.GetPair(locus, space.GetPairOf(genotype, locus)), locus);
+    }
+    return item;
+}
 
 void CInferenceTable::Write(const CInferenceAnswer& answer, const CGenotypeSpace& space,
                             const CColourTable& colours, Language language,

@@ -38,8 +38,8 @@ expect() {
 }
 
 expect cr -- cross
-expect c -- cross colours
-expect '' -- cross match colours help infer
+expect c -- cross colours colony
+expect '' -- cross match colours help infer colony plan
 expect - -- --help --version -h -v
 expect cross --l -- --lang
 expect infer A B - -- --lang --tsv -o --help
@@ -75,6 +75,10 @@ expect plan "$work/noid.csv" '' --
 mkfifo "$work/fifo"
 expect plan "$work/fifo" '' --
 expect plan "$work/missing.csv" '' --
+expect colony "$work/register.csv" G1 -- G1 G12
+expect plan "$work/register.csv" --sires G -- G1 G12
+expect plan "$work/register.csv" --target Gold -- '"Gold"' '"Gold, hell"' '"Golden Agouti"' '"Goldfuchs"'
+expect plan "$work/register.csv" --top '' --
 
 # Every command and option of --help is completed.
 help=$("$cli" --help)

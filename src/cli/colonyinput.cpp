@@ -1,0 +1,62 @@
+#include "cli/colonyinput.h"
+
+#include "cli/argumenttext.h"
+#include "cli/commandarguments.h"
+
+std::optional<int> CColonyInput::Read(const QString& file) {
+    m_fileName = CArgumentText::Bytes(file);
+    RegisterError error;
+    m_register = CRegister::ReadFile(m_fileName, m_model.theColourTable, m_space, error);
+    if (!m_register) {
+        return CCommandArguments::Fail(
+            QString::fromStdString(CRegister::FormatError(m_fileName, error)));
+    }
+    return std::nullopt;
+}
+
+QString CColonyInput::IdText(int animal) const {
+    return CArgumentText::Quote(QString::fromStdString(m_register->GetId(animal)));
+}
+
+std::optional<int> CColonyInput::FindAnimal(const QString& id) const {
+    const int animal = m_register->FindAnimal(CArgumentText::Bytes(id));
+    if (animal < 0) {
+        CCommandArguments::Warn("unknown animal " + CArgumentText::Quote(id) + ": no such id in " +
+                                QString::fromStdString(m_fileName));
+        return std::nullopt;
+    }
+    return animal;
+}
+
+std::optional<int> CColonyInput::Infer() {
+    m_inference = std::make_unique<CColonyInference>(m_space, m_model.theColourTable,
+                                                     m_register->GetPedigree());
+    const QString file = QString::fromStdString(m_fileName);
+    switch (m_inference->GetOutcome()) {
+    case CColonyInference::Outcome::Answered:
+        return std::nullopt;
+    case CColonyInference::Outcome::Impossible: {
+        const int animal = m_inference->GetImpossibleAnimal();
+        return CCommandArguments::Fail(
+            file + ": line " + QString::number(m_register->GetLine(animal)) + ": animal " +
+                IdText(animal) +
+                ": what is recorded of the animals up to this one cannot all be true",
+            CCommandArguments::kExitFailed);
+    }
+    case CColonyInference::Outcome::TooHard: {
+        QString animals;
+        for (const int animal : m_inference->GetHardAnimals()) {
+            animals += (animals.isEmpty() ? "" : ", ") + IdText(animal);
+        }
+        return CCommandArguments::Fail(
+            file + ": too much work for an exact answer (" +
+                QString::number(m_inference->GetWork(), 'g', 3) + " table entries, at most " +
+                QString::number(CColonyInference::kMaxWork, 'g', 3) + "): the matings of " +
+                animals + " tie too many animals together",
+            kExitTooHard);
+    }
+    case CColonyInference::Outcome::Stopped:
+        break;
+    }
+    return CCommandArguments::kExitFailed;
+}

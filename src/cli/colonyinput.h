@@ -1,0 +1,41 @@
+#pragma once
+
+#include "colony/colonyinference.h"
+#include "colony/register.h"
+#include "genetics/model.h"
+#include "inference/genotypespace.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// A register named on the command line, read and then inferred, for the colony and plan
+// commands. Each step that ends the command says why on one line and gives the exit status.
+class CColonyInput {
+public:
+    static constexpr int kExitTooHard = 3;
+
+    CColonyInput(const CModel& model, const CGenotypeSpace& space)
+        : m_model(model), m_space(space) {}
+
+    std::optional<int> Read(const QString& file);
+    // The animal of an id, or nothing after a message.
+    std::optional<int> FindAnimal(const QString& id) const;
+    // Everything recorded, exactly: exit 1 when it cannot all be true, 3 when too hard.
+    std::optional<int> Infer();
+
+    const CRegister& GetRegister() const { return *m_register; }
+    const CColonyInference& GetInference() const { return *m_inference; }
+    const std::string& GetFileName() const { return m_fileName; }
+
+private:
+    QString IdText(int animal) const;
+
+    const CModel& m_model;
+    const CGenotypeSpace& m_space;
+    std::string m_fileName;
+    std::optional<CRegister> m_register;
+    std::unique_ptr<CColonyInference> m_inference;
+};

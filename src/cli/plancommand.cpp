@@ -1,0 +1,224 @@
+#include "cli/plancommand.h"
+
+#include "cli/argumenttext.h"
+#include "cli/cliobjects.h"
+#include "cli/colonyinput.h"
+#include "cli/commandarguments.h"
+#include "cli/listingoutput.h"
+#include "colony/pairplanner.h"
+#include "colony/planreport.h"
+#include "colony/plantable.h"
+
+namespace {
+const char* const kUsage =
+    "tamrik-cli plan FILE SIRE DAM [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
+    "--target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] [--top N] "
+    "[--lang de|en] [--tsv] [-o FILE]";
+constexpr int kMaxPairs = 400;
+constexpr int kDefaultLitter = 5;
+constexpr int kMaxLitter = 20;
+constexpr int kDefaultTop = 20;
+constexpr int kMaxTop = 10000;
+
+// The whole number of an option within its bounds, or nothing after a message.
+std::optional<int> ReadNumber(const CCommandArguments& args, const QString& name, int fallback,
+                              int highest) {
+    const std::optional<QString> text = args.GetValue(name);
+    if (!text) {
+        return fallback;
+    }
+    bool read = false;
+    const int value = text->toInt(&read);
+    if (!read || value < 1 || value > highest || text->trimmed() != *text) {
+        CCommandArguments::Warn("bad value " + CArgumentText::Quote(*text) + " for --" + name +
+                                ": expected 1 to " + QString::number(highest));
+        return std::nullopt;
+    }
+    return value;
+}
+
+class CPlan {
+public:
+    CPlan(const CCommandArguments& args, CColonyInput& input, const CCliObjects& objects,
+          const CGenotypeSpace& space)
+        : m_args(args), m_input(input), m_objects(objects), m_space(space) {}
+
+    int OnePair();
+    int Ranking();
+
+private:
+    // A sire may not be female, a dam not male.
+    std::optional<int> Parent(const QString& id, Sex refused, const char* role) const;
+    std::optional<std::vector<int>> Candidates(const QString& option, Sex refused,
+                                               const char* role) const;
+    int Deliver(const std::string& table) const {
+        return CListingOutput::DeliverTable(table, m_args.GetOutputFile());
+    }
+
+    const CCommandArguments& m_args;
+    CColonyInput& m_input;
+    const CCliObjects& m_objects;
+    const CGenotypeSpace& m_space;
+};
+
+std::optional<int> CPlan::Parent(const QString& id, Sex refused, const char* role) const {
+    const std::optional<int> animal = m_input.FindAnimal(id);
+    if (animal && m_input.GetRegister().GetSex(*animal) == refused) {
+        CCommandArguments::Warn(CArgumentText::Quote(id) + " is " +
+                                (refused == Sex::Female ? "female" : "male") + ": not a " + role);
+        return std::nullopt;
+    }
+    return animal;
+}
+
+std::optional<std::vector<int>> CPlan::Candidates(const QString& option, Sex refused,
+                                                  const char* role) const {
+    std::vector<int> animals;
+    const std::optional<QString> named = m_args.GetValue(option);
+    if (!named) {
+        const CRegister& colony = m_input.GetRegister();
+        for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
+            const Sex sex = colony.GetSex(animal);
+            if (sex != Sex::Unknown && sex != refused) {
+                animals.push_back(animal);
+            }
+        }
+        return animals;
+    }
+    for (const QString& id : named->split(',')) {
+        const std::optional<int> animal = Parent(id.trimmed(), refused, role);
+        if (!animal) {
+            return std::nullopt;
+        }
+        animals.push_back(*animal);
+    }
+    return animals;
+}
+
+int CPlan::OnePair() {
+    const QStringList& operands = m_args.GetOperands();
+    if (operands.size() < 3) {
+        return CCommandArguments::Fail(QString("missing ") +
+                                       (operands.size() < 2 ? "SIRE" : "DAM") +
+                                       " (usage: " + kUsage + ")");
+    }
+    if (operands.size() > 3) {
+        return CCommandArguments::Fail("unexpected argument " + CArgumentText::Quote(operands[3]) +
+                                       " (usage: " + kUsage + ")");
+    }
+    for (const char* option : {"sires", "dams", "litter", "top"}) {
+        if (m_args.GetValue(option)) {
+            return CCommandArguments::Fail(QString("--") + option + " goes with --target");
+        }
+    }
+    const std::optional<int> sire = Parent(operands[1], Sex::Female, "sire");
+    if (!sire) {
+        return CCommandArguments::kExitBadInput;
+    }
+    const std::optional<int> dam = Parent(operands[2], Sex::Male, "dam");
+    if (!dam) {
+        return CCommandArguments::kExitBadInput;
+    }
+    if (*sire == *dam) {
+        return CCommandArguments::Fail("the same animal " + CArgumentText::Quote(operands[1]) +
+                                       " as sire and dam");
+    }
+    if (const std::optional<int> status = m_input.Infer()) {
+        return *status;
+    }
+    CPairPlanner planner(m_input.GetInference(), m_objects.model.theColourTable);
+    const std::vector<ItemProbability> next = planner.GetNextColours(*sire, *dam);
+    const mpq_class inbreeding = planner.GetInbreeding(*sire, *dam);
+    const Language language = m_args.GetLanguage();
+    if (m_args.IsSwitchOn("tsv")) {
+        return Deliver(CPlanTable::WritePair(m_input.GetRegister(), m_objects.model.theColourTable,
+                                             language, *sire, *dam, next, inbreeding));
+    }
+    CListing listing;
+    CPlanReport(
+        listing,
+        {m_input.GetRegister(), m_space, m_objects.model.theColourTable, m_input.GetFileName()},
+        language, *sire, *dam, next, inbreeding);
+    return CListingOutput::Deliver(listing, m_args.GetOutputFile());
+}
+
+int CPlan::Ranking() {
+    const QStringList& operands = m_args.GetOperands();
+    if (operands.size() > 1) {
+        return CCommandArguments::Fail("unexpected argument " + CArgumentText::Quote(operands[1]) +
+                                       " (usage: " + kUsage + ")");
+    }
+    const CColourTable& colours = m_objects.model.theColourTable;
+    const QString name = *m_args.GetValue("target");
+    int colour = -1;
+    for (const Language language : {LanguageGerman, LanguageEnglish}) {
+        if (colour < 0) {
+            colour = colours.FindColour(CArgumentText::Bytes(name), language);
+        }
+    }
+    if (colour < 0) {
+        return CCommandArguments::Fail("unknown colour name " + CArgumentText::Quote(name) +
+                                       " for --target");
+    }
+    const std::optional<int> litter = ReadNumber(m_args, "litter", kDefaultLitter, kMaxLitter);
+    const std::optional<int> top = ReadNumber(m_args, "top", kDefaultTop, kMaxTop);
+    if (!litter || !top) {
+        return CCommandArguments::kExitBadInput;
+    }
+    const std::optional<std::vector<int>> sires = Candidates("sires", Sex::Female, "sire");
+    if (!sires) {
+        return CCommandArguments::kExitBadInput;
+    }
+    const std::optional<std::vector<int>> dams = Candidates("dams", Sex::Male, "dam");
+    if (!dams) {
+        return CCommandArguments::kExitBadInput;
+    }
+    long long pairs = 0;
+    for (const int sire : *sires) {
+        for (const int dam : *dams) {
+            pairs += sire != dam ? 1 : 0;
+        }
+    }
+    if (pairs > kMaxPairs) {
+        return CCommandArguments::Fail(QString::number(pairs) + " candidate pairs, at most " +
+                                       QString::number(kMaxPairs) +
+                                       ": name fewer with --sires or --dams");
+    }
+    if (const std::optional<int> status = m_input.Infer()) {
+        return *status;
+    }
+    CPairPlanner planner(m_input.GetInference(), colours);
+    std::vector<PlannedPair> ranked = planner.Rank(*sires, *dams, colour, *litter);
+    const std::size_t candidates = ranked.size();
+    ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(*top)));
+    const Language language = m_args.GetLanguage();
+    if (m_args.IsSwitchOn("tsv")) {
+        return Deliver(CPlanTable::WriteRanking(m_input.GetRegister(), colours, language, colour,
+                                                *litter, ranked));
+    }
+    CListing listing;
+    CPlanReport(listing, {m_input.GetRegister(), m_space, colours, m_input.GetFileName()}, language,
+                colour, *litter, ranked, candidates);
+    return CListingOutput::Deliver(listing, m_args.GetOutputFile());
+}
+} // namespace
+
+int CPlanCommand::Run(const QStringList& arguments) {
+    CCommandArguments args(kUsage, {"FILE"}, true);
+    args.AcceptMoreOperands();
+    args.AcceptSwitch("tsv");
+    for (const char* option : {"target", "sires", "dams", "litter", "top"}) {
+        args.AcceptValue(option, option);
+    }
+    if (const std::optional<int> status = args.Accept(arguments)) {
+        return *status;
+    }
+    CCliObjects objects(args.GetLanguage());
+    const CGenotypeSpace space(objects.model.theLocusTable);
+    CColonyInput input(objects.model, space);
+    if (const std::optional<int> status = input.Read(args.GetOperands().first())) {
+        return *status;
+    }
+    CPlan plan(args, input, objects, space);
+    return args.GetValue("target") ? plan.Ranking() : plan.OnePair();
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+const QString kGolden = QString(TAMRIK_SOURCE_DIR) + "/tests/golden";
+
+// tamrik-cli with fresh, empty settings scopes, in the folder of the golden files.
+Outcome RunCli(const QStringList& arguments) {
+    const QTemporaryDir config;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_DIRS", config.path() + "/system");
+    environment.insert("XDG_CONFIG_HOME", config.path() + "/user");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(kGolden);
+    process.start(TAMRIK_CLI, arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ColonyCommand, ListingOfASmallRegisterIsTheGoldenOneAndSavesInSavesForm) {
+    const Outcome listing = RunCli({"colony", "colony_small.csv"});
+    ASSERT_EQ(listing.status, 0) << listing.err.toStdString();
+    EXPECT_EQ(listing.err, "");
+    EXPECT_EQ(listing.out, ReadFile(kGolden + "/colony_small_en.txt"));
+
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath("colony.txt");
+    const Outcome german = RunCli({"colony", "colony_small.csv", "Ezra", "--lang", "de"});
+    ASSERT_EQ(german.status, 0);
+    EXPECT_TRUE(german.out.contains("Farbe: Altwei\xC3\x9F [rubinrote Augen]  Vater: Cato"));
+    EXPECT_TRUE(german.out.contains("\n    tr\xC3\xA4gt e: 0.1626\n"));
+    const Outcome save =
+        RunCli({"colony", "colony_small.csv", "Ezra", "--lang", "de", "-o", saved});
+    EXPECT_EQ(save.status, 0) << save.err.toStdString();
+    EXPECT_EQ(save.out, "");
+    EXPECT_EQ(ReadFile(saved), QString::fromUtf8(german.out).toLatin1().replace("\n", "\r\n"));
+}
+
+TEST(ColonyCommand, TwoFoundersAndTheirLitterGiveTheLinesOfInfer) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("litter.csv");
+    WriteFile(file, "id;sex;colour;sire;dam\nS;m;Golden Agouti;;\nD;f;Black;;\n"
+                    "Y1;;Black;S;D\nY2;;Schwarz;S;D\nY3;;Golden Agouti;S;D\n");
+    const Outcome colony = RunCli({"colony", file, "D", "S", "--tsv"});
+    ASSERT_EQ(colony.status, 0) << colony.err.toStdString();
+    const Outcome infer =
+        RunCli({"infer", "Golden Agouti", "Black", "Black=2", "Golden Agouti", "--tsv"});
+    ASSERT_EQ(infer.status, 0);
+    // The parents' pair and genotype lines, parent 2 first as named, with the ids.
+    QByteArray expected = "section\tanimal\tlocus\titem\tfraction\tprobability\n";
+    for (const auto& [parent, id] : {std::pair{"2", "D"}, std::pair{"1", "S"}}) {
+        for (const QByteArray section : {"pair", "genotype"}) {
+            for (const QByteArray& line : infer.out.split('\n')) {
+                if (line.startsWith(section + "\t" + parent + "\t")) {
+                    expected += section + "\t" + id + line.mid(section.size() + 2) + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(colony.out, expected);
+}
+
+TEST(ColonyCommand, PlanTablesOfOnePairAndOfARanking) {
+    const Outcome pair = RunCli({"plan", "colony_small.csv", "Cato", "Dora", "--tsv"});
+    ASSERT_EQ(pair.status, 0) << pair.err.toStdString();
+    QList<QByteArray> lines = pair.out.split('\n');
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0], "section\tsire\tdam\titem\tfraction\tprobability");
+    EXPECT_TRUE(lines[1].startsWith("next\tCato\tDora\t"));
+    EXPECT_EQ(lines[lines.size() - 2], "inbreeding\tCato\tDora\t\t1/4\t0.2500");
+
+    const Outcome ranking = RunCli({"plan", "colony_small.csv", "--target", "Black", "--dams",
+                                    "Bela,Fia", "--litter", "2", "--top", "3", "--tsv"});
+    ASSERT_EQ(ranking.status, 0) << ranking.err.toStdString();
+    lines = ranking.out.split('\n');
+    ASSERT_EQ(lines.size(), 11); // heading, three lines a pair, and the end
+    for (int at = 0; at < 3; ++at) {
+        EXPECT_TRUE(lines[1 + 3 * at].startsWith("target\t")) << at;
+        EXPECT_TRUE(lines[2 + 3 * at].startsWith("litter\t"));
+        EXPECT_TRUE(lines[2 + 3 * at].split('\t')[3] == "2");
+        EXPECT_TRUE(lines[3 + 3 * at].startsWith("inbreeding\t"));
+    }
+    // Fia is Amon's daughter, and Cato's half sister.
+    const Outcome all = RunCli({"plan", "colony_small.csv", "--target", "Black", "--tsv"});
+    EXPECT_TRUE(all.out.contains("\ninbreeding\tAmon\tFia\t\t1/4\t0.2500\n"));
+    EXPECT_TRUE(all.out.contains("\ninbreeding\tCato\tFia\t\t1/8\t0.1250\n"));
+
+    const Outcome listing = RunCli({"plan", "colony_small.csv", "Cato", "Dora"});
+    ASSERT_EQ(listing.status, 0);
+    EXPECT_TRUE(listing.out.contains("Coefficient of inbreeding of the young (Wright's): "
+                                     "0.2500 (1/4)\n"));
+}
+
+TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
+    const QTemporaryDir folder;
+    const QString impossible = folder.filePath("impossible.csv");
+    WriteFile(impossible, "id,colour,sire,dam\nY,Golden Agouti,S,D\nS,Black,,\nD,Black,,\n");
+    // Nine sires each mated with nine dams: ties them all together.
+    QByteArray dense = "id,sex,sire,dam\n";
+    for (int animal = 0; animal < 9; ++animal) {
+        dense +=
+            "M" + QByteArray::number(animal) + ",m,,\nF" + QByteArray::number(animal) + ",f,,\n";
+    }
+    for (int sire = 0; sire < 9; ++sire) {
+        for (int dam = 0; dam < 9; ++dam) {
+            dense += "Y" + QByteArray::number(sire) + QByteArray::number(dam) + ",,M" +
+                     QByteArray::number(sire) + ",F" + QByteArray::number(dam) + "\n";
+        }
+    }
+    const QString hard = folder.filePath("hard.csv");
+    WriteFile(hard, dense);
+    // 21 males and 20 females: more than 400 pairs.
+    QByteArray many = "id,sex\n";
+    for (int animal = 0; animal < 41; ++animal) {
+        many += "A" + QByteArray::number(animal) + (animal < 21 ? ",m\n" : ",f\n");
+    }
+    const QString crowded = folder.filePath("crowded.csv");
+    WriteFile(crowded, many);
+
+    struct Case {
+        QStringList arguments;
+        int status;
+        QByteArray message;
+    };
+    const std::vector<Case> cases = {
+        {{"colony", "colony_small.csv", "Nobody"}, 2, "unknown animal \"Nobody\""},
+        {{"colony", "nowhere.csv"}, 2, "nowhere.csv"},
+        {{"plan", "colony_small.csv", "Dora", "Cato"}, 2, "\"Dora\" is female: not a sire"},
+        {{"plan", "colony_small.csv", "Cato", "Ezra"}, 2, "\"Ezra\" is male: not a dam"},
+        {{"plan", "colony_small.csv", "Gil", "Gil"}, 2, "the same animal \"Gil\""},
+        {{"plan", "colony_small.csv", "Cato"}, 2, "missing DAM"},
+        {{"plan", "colony_small.csv", "--target", "Blue"}, 2, "unknown colour name \"Blue\""},
+        {{"plan", "colony_small.csv", "--target", "Black", "--litter", "0"}, 2, "--litter"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--litter", "21"}, 2, "1 to 20"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--top", "10001"}, 2, "--top"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--sires", "Dora"}, 2, "not a sire"},
+        {{"plan", crowded, "--target", "Black"}, 2, "420 candidate pairs, at most 400"},
+        {{"colony", impossible}, 1, "line 4: animal \"D\""},
+        {{"plan", impossible, "S", "D"}, 1, "cannot all be true"},
+        {{"colony", hard}, 3, "too much work"},
+    };
+    for (const Case& test : cases) {
+        const Outcome run = RunCli(test.arguments);
+        EXPECT_EQ(run.status, test.status) << test.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
+    }
+}
+} // namespace
