@@ -92,11 +92,14 @@ CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, InferenceWeights
         return;
     }
     std::array<std::array<std::vector<mpz_class>, kColourLocusCount>, 2> pairWeights;
-    std::vector<Share> shares;
+    // A pair's weight shares long factors with the total where a genotype's mostly shares a
+    // power of two, so each kind is reduced on its own.
+    std::vector<Share> genotypeShares;
+    std::vector<Share> pairShares;
     for (std::size_t parent = 0; parent < m_genotypes.size(); ++parent) {
         std::vector<mpz_class>& genotypes = weights.genotypes[parent];
         m_genotypes[parent] = Ranked(genotypes);
-        AddShares(shares, m_genotypes[parent], genotypes);
+        AddShares(genotypeShares, m_genotypes[parent], genotypes);
         for (int locus = 0; locus < kColourLocusCount; ++locus) {
             std::vector<mpz_class>& pairs = pairWeights[parent][locus];
             pairs.resize(static_cast<std::size_t>(space.GetPairCount(locus)));
@@ -108,12 +111,13 @@ CInferenceAnswer::CInferenceAnswer(const CGenotypeSpace& space, InferenceWeights
                     m_pairs[parent][locus].push_back({pair, {}});
                 }
             }
-            AddShares(shares, m_pairs[parent][locus], pairs);
+            AddShares(pairShares, m_pairs[parent][locus], pairs);
         }
     }
-    Reduce(std::move(shares), weights.total);
+    Reduce(std::move(genotypeShares), weights.total);
+    Reduce(std::move(pairShares), weights.total);
     m_next = Ranked(weights.next);
-    shares.clear();
-    AddShares(shares, m_next, weights.next);
-    Reduce(std::move(shares), weights.total * kWeightDenominator);
+    std::vector<Share> nextShares;
+    AddShares(nextShares, m_next, weights.next);
+    Reduce(std::move(nextShares), weights.total * kWeightDenominator);
 }

@@ -116,7 +116,10 @@ CParentInference::CParentInference(const COffspringColours& offspring, std::span
     Tally tally1(genotypes);
     Tally tally2(genotypes);
     std::vector<std::uint64_t> colourSums(static_cast<std::size_t>(colours));
-    for (const auto& [seenWeights, crosses] : groups) {
+    // Heaviest first, as far as the order of the seen weights tells, so that each sum takes its
+    // full length at once rather than growing by a copy with every group.
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+        const auto& [seenWeights, crosses] = *group;
         std::uint64_t pairs = 0;
         std::fill(colourSums.begin(), colourSums.end(), 0);
         for (const int cross : crosses) {
