@@ -174,8 +174,8 @@ long PrepareForWriting(const QString& fileName, std::uint32_t& disposition) {
 
 // The value's text and what it reads as, in a buffer of the registry's size: the text and
 // its terminating zero must fit.
-long QueryValue(const QSettings& settings, const QString& name, std::array<char, 1024>& data,
-                std::int32_t& type) {
+long QueryValue(const QSettings& settings, const QString& name,
+                std::array<char, kRegistryDataSize>& data, std::int32_t& type) {
     data[0] = '\0';
     if (!settings.contains(name)) {
         return ENOENT;
@@ -307,7 +307,7 @@ long ReadRegistryString(RegistryRoot root, const std::string& subKey, const std:
         }
         return result;
     }
-    std::array<char, 1024> data{};
+    std::array<char, kRegistryDataSize> data{};
     std::int32_t type = kRegistryTypeNone;
     result = QueryValue(*settings, QString::fromStdString(valueName), data, type);
     if (result != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ inline constexpr std::int32_t kRegistryTypeNone = -1;
 inline constexpr std::int32_t kRegistryTypeString = 1;
 inline constexpr std::int32_t kRegistryTypeBinary = 3;
 inline constexpr std::int32_t kRegistryTypeDword = 4;
+
+// The buffer a value is read into: a text and its terminating zero must fit, so the installer
+// records no longer directory than the program can read.
+inline constexpr std::size_t kRegistryDataSize = 1024;
 
 inline constexpr std::uint32_t kRegistryCreatedNewKey = 1;
 inline constexpr std::uint32_t kRegistryOpenedExistingKey = 2;
@@ -50,7 +55,7 @@ public:
     int m_failed = 0;
     std::uint32_t m_disposition = 0;
     int m_showErrors = 1;
-    std::array<char, 1024> m_data{};
+    std::array<char, kRegistryDataSize> m_data{};
     std::int32_t m_type = kRegistryTypeNone;
 
 private:

@@ -99,6 +99,7 @@ bool CInstaller::Install(const std::string& language, const std::string& directo
     m_directory = AbsoluteCleanPath(directory).toStdString();
     try {
         const std::vector<CopyEntry> files = CopyList(language);
+        CheckDirectoryLength();
         // A missing source found only after the directory exists would leave a directory
         // that every later attempt refuses.
         CheckSources(files);
@@ -124,6 +125,19 @@ void CInstaller::CheckSources(const std::vector<CopyEntry>& files) const {
                         kStyleError);
             throw SetupAborted{};
         }
+    }
+}
+
+void CInstaller::CheckDirectoryLength() const {
+    // The program reads the recorded directory into a buffer of a fixed size; a longer one
+    // would be installed and then not found.
+    constexpr std::size_t kLongest = kRegistryDataSize - 1;
+    if (m_directory.size() > kLongest) {
+        m_sink.Show("Directory name too long\t\n\nIt has " + std::to_string(m_directory.size()) +
+                        " bytes; Velmora reads at most " + std::to_string(kLongest) +
+                        ".\t\nPlease choose a shorter directory.\t\n",
+                    kStyleError);
+        throw SetupAborted{};
     }
 }
 

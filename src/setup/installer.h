@@ -24,9 +24,10 @@ std::string DirectoryFailureReason(int code);
 // directory unchanged, when the system has none.
 bool GetProgramFilesDir(std::string& directory);
 
-// The installation after the dialog's OK: checks the sources, creates the directory, copies
-// the files and records the directory machine-wide. Every failure shows its message, then
-// "Setup failed!\t", and ends the steps at once.
+// The installation after the dialog's OK: checks that the program can read the directory's
+// name and that the sources are there, creates the directory, copies the files and records
+// the directory machine-wide. Every failure shows its message, then "Setup failed!\t", and
+// ends the steps at once.
 class CInstaller {
 public:
     // sourceFolder holds the shipped files (the folder of setup itself).
@@ -37,6 +38,7 @@ public:
     bool Install(const std::string& language, const std::string& directory);
 
 private:
+    void CheckDirectoryLength() const;
     void CheckSources(const std::vector<CopyEntry>& files) const;
     void CreateDirectory() const;
     void CopyToTarget(const char* sourceName, const char* installedName) const;

@@ -1,6 +1,7 @@
 #include "setup/installer.h"
 
 #include "settings/settings.h"
+#include "settings/settingsstore.h"
 #include "setupfixture.h"
 
 #include <QFileInfo>
@@ -98,6 +99,48 @@ TEST_F(InstallerTest, DirectoryThatCannotBeCreatedIsRefusedWithItsReasonBeforeAn
     EXPECT_EQ(Files(Target("existing")), QStringList{"old"});
     EXPECT_FALSE(QFileInfo::exists(Target("missing")));
     EXPECT_FALSE(QFileInfo::exists(SystemFile()));
+}
+
+TEST_F(InstallerTest, DirectoryIsInstalledOnlyWhenTheProgramCanReadItsRecordedName) {
+    // Each folder name within the system's limit of 255 bytes, the last one made to measure;
+    // "ü" is two bytes, so the limit counts bytes, not characters.
+    const auto directoryOf = [this](std::size_t bytes) {
+        QString parent = Target("long");
+        while (parent.toUtf8().size() + 1 + 200 < static_cast<qsizetype>(bytes)) {
+            parent += "/" + QString(199, u'p') + u'ü';
+        }
+        EXPECT_TRUE(QDir().mkpath(parent));
+        const qsizetype rest = static_cast<qsizetype>(bytes) - parent.toUtf8().size() - 1;
+        return parent + "/" + QString(rest, u'd');
+    };
+    for (const std::size_t bytes : {std::size_t{1023}, std::size_t{1024}, std::size_t{4000}}) {
+        SCOPED_TRACE(bytes);
+        QDir(Target("long")).removeRecursively();
+        QFile::remove(SystemFile());
+        m_sink.m_shown.clear();
+        const QString directory = directoryOf(bytes);
+        ASSERT_EQ(directory.toUtf8().size(), static_cast<qsizetype>(bytes));
+
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        const bool installed = installer.Install("English", directory.toStdString());
+        CSettings program(800, 600);
+        CSettingsStore::Load(program, m_sink);
+        if (bytes <= 1023) {
+            EXPECT_TRUE(installed);
+            EXPECT_EQ(program.IsInstalled(), 1);
+            EXPECT_EQ(program.GetApplicationDirectory(), directory.toStdString());
+            continue;
+        }
+        EXPECT_FALSE(installed);
+        EXPECT_EQ(m_sink.m_shown,
+                  (Shown{{"Directory name too long\t\n\nIt has " + std::to_string(bytes) +
+                              " bytes; Velmora reads at most 1023.\t\nPlease choose a shorter "
+                              "directory.\t\n",
+                          kStyleError},
+                         kSetupFailed}));
+        EXPECT_FALSE(QFileInfo::exists(directory));
+        EXPECT_FALSE(QFileInfo::exists(SystemFile()));
+    }
 }
 
 TEST_F(InstallerTest, DeniedAccessIsNamedAsSuch) {
