@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real dist/setup under Xvfb, driven by key presses: an English and a German installation
 # into fresh directories, each followed by a start of the installed program in its language,
-# then an existing directory, which is refused.
+# then an existing directory, which is refused. Where a tmpfs can be mounted, full disks: a
+# copy and the record that run out of space, each leaving nothing behind for the retry.
 set -euo pipefail
 if [ "${TAMRIK_E2E_DISPLAY:-}" != 1 ]; then
     TAMRIK_E2E_DISPLAY=1 exec "$(dirname "$0")/../lib/xserver" "$0" "$@"
@@ -9,7 +10,10 @@ fi
 BUILD=$(cd "$1" && pwd)
 DIST=$BUILD/dist
 WORK=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$WORK"' EXIT
+MOUNTS=()
+trap 'kill $(jobs -p) 2>/dev/null || true
+      for mounted in "${MOUNTS[@]}"; do umount "$mounted" 2>/dev/null || true; done
+      rm -rf "$WORK"' EXIT
 # Both scopes of the store in the temporary folder; setup must touch only the machine-wide one.
 export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/user XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -127,4 +131,38 @@ start_and_choose "$WORK/English" English
 answer_boxes 2
 [ "$STATUS" = 1 ] || fail "setup ended with $STATUS for an existing directory"
 [ ! -e "$XDG_CONFIG_DIRS" ] || fail "a refused installation wrote machine-wide"
+# small_disk FOLDER SIZE: a tmpfs of SIZE at FOLDER; false where none can be mounted.
+small_disk() {
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2" tmpfs "$1" 2>/dev/null || return 1
+    MOUNTS+=("$1")
+}
+
+if small_disk "$WORK/small" 1m; then
+    echo "Full disk under the copy"
+    rm -rf "$XDG_CONFIG_DIRS"
+    start_and_choose "$WORK/small/Tamrik" English
+    answer_boxes 2
+    [ "$STATUS" = 1 ] || fail "setup ended with $STATUS on a full disk"
+    [ -z "$(ls -A "$WORK/small")" ] || fail "a full disk kept $(ls -A "$WORK/small")"
+    [ ! -e "$XDG_CONFIG_DIRS" ] || fail "a failed copy wrote machine-wide"
+
+    echo "Full disk under the record"
+    small_disk "$XDG_CONFIG_DIRS" 64k || fail "no second tmpfs"
+    head -c 1m /dev/zero >"$XDG_CONFIG_DIRS/filler" 2>/dev/null || true
+    start_and_choose "$WORK/Recorded" Deutsch
+    answer_boxes 2
+    [ "$STATUS" = 1 ] || fail "setup ended with $STATUS on a full settings disk"
+    [ ! -e "$WORK/Recorded" ] || fail "a failed record kept $WORK/Recorded"
+    [ "$(ls -A "$XDG_CONFIG_DIRS")" = filler ] ||
+        fail "a failed record left $(ls -A "$XDG_CONFIG_DIRS")"
+
+    echo "Retry with room"
+    umount "$XDG_CONFIG_DIRS"
+    start_and_choose "$WORK/Recorded" Deutsch
+    answer_boxes 1
+    check_installation "$WORK/Recorded" "Help.txt Tamrik Uninstall.txt " HelpDeu.tx~
+else
+    echo "setup e2e: full disks skipped, no tmpfs can be mounted here"
+fi
 echo "setup e2e: passed"

@@ -26,3 +26,12 @@ int CWriteFault::Limit(std::size_t written, std::size_t& size) {
     size = std::min(size, g_fault->m_bytesBefore - written);
     return 0;
 }
+
+int CWriteFault::Whole(std::size_t size) {
+    std::size_t first = size;
+    if (const int fault = Limit(0, first)) {
+        return fault;
+    }
+    std::size_t rest = size - first;
+    return rest == 0 ? 0 : Limit(first, rest);
+}

@@ -15,6 +15,9 @@ public:
     // For the save: with written bytes of its file written, whether a write of size bytes
     // may go on; size is cut to what may still be written, and the errno when nothing may.
     static int Limit(std::size_t written, std::size_t& size);
+    // For a save of size bytes that a library writes in one go: the errno it is to fail with,
+    // 0 when all of it may be written.
+    static int Whole(std::size_t size);
 
 private:
     int m_errorNumber;

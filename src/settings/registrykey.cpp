@@ -1,5 +1,6 @@
 #include "settings/registrykey.h"
 
+#include "report/writefault.h"
 #include "settings/messagesink.h"
 #include "settings/settings.h"
 
@@ -14,11 +15,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const char* const kCantCreateKey = "Error number %d\nCan't create registry key\n\t%s";
@@ -207,6 +210,35 @@ long QueryValue(const QSettings& settings, const QString& name,
     return 0;
 }
 
+// QSettings calls every failed write an access error. A new file of the same size beside the
+// file meets the system's cause: a full disk, a read-only one, a folder that is none.
+long WriteFailure(const QString& fileName, std::size_t size) {
+    std::string probe =
+        QFile::encodeName(QFileInfo(fileName).path() + "/.tamrik-XXXXXX").toStdString();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return errno;
+    }
+    const std::string bytes(size, '\n');
+    long code = 0;
+    for (std::size_t done = 0; code == 0 && done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written > 0) {
+            done += static_cast<std::size_t>(written);
+        } else if (written == 0 || errno != EINTR) {
+            code = written == 0 ? EIO : errno;
+        }
+    }
+    if (code == 0 && ::fsync(fd) != 0) {
+        code = errno;
+    }
+    if (::close(fd) != 0 && code == 0) {
+        code = errno;
+    }
+    ::unlink(probe.c_str());
+    return code != 0 ? code : EACCES;
+}
+
 void ShowFailure(CMessageSink& sink, const char* format, long code, const std::string& name) {
     sink.Show(QString::asprintf(format, static_cast<int>(code), name.c_str()).toStdString(),
               kStyleError);
@@ -267,10 +299,20 @@ bool CRegistryKey::WriteString(const std::string& valueName, const std::string& 
 void CRegistryKey::Write(const std::string& valueName, const QVariant& value) {
     m_lastError = EBADF;
     if (m_hKey) {
-        m_hKey->setValue(QString::fromStdString(valueName), value);
-        m_hKey->sync();
-        // QSettings keeps its first error: once a write failed, the key stays failed.
-        m_lastError = StatusCode(m_hKey->status());
+        // The file as it grows by this value; a test may let that fail as a full disk would.
+        const std::size_t size = static_cast<std::size_t>(QFileInfo(m_hKey->fileName()).size()) +
+                                 valueName.size() +
+                                 static_cast<std::size_t>(value.toString().toUtf8().size()) + 2;
+        m_lastError = CWriteFault::Whole(size);
+        if (m_lastError == 0) {
+            m_hKey->setValue(QString::fromStdString(valueName), value);
+            m_hKey->sync();
+            // QSettings keeps its first error: once a write failed, the key stays failed.
+            m_lastError = StatusCode(m_hKey->status());
+            if (m_hKey->status() == QSettings::AccessError) {
+                m_lastError = WriteFailure(m_hKey->fileName(), size);
+            }
+        }
     }
     if (m_lastError != 0) {
         if (m_showErrors != 0) {

@@ -1,8 +1,10 @@
 #include "setup/installer.h"
 
+#include "report/atomicfile.h"
 #include "settings/messagesink.h"
 #include "settings/registrykey.h"
 #include "settings/settings.h"
+#include "setup/createdpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -97,21 +100,24 @@ CInstaller::CInstaller(std::filesystem::path sourceFolder, CMessageSink& sink)
 
 bool CInstaller::Install(const std::string& language, const std::string& directory) {
     m_directory = AbsoluteCleanPath(directory).toStdString();
+    CCreatedPaths made;
     try {
         const std::vector<CopyEntry> files = CopyList(language);
         CheckDirectoryLength();
-        // A missing source found only after the directory exists would leave a directory
-        // that every later attempt refuses.
+        // What can be found wrong before the directory exists is, so that nothing needs
+        // undoing.
         CheckSources(files);
-        CreateDirectory();
+        CreateDirectory(made);
         for (const CopyEntry& file : files) {
-            CopyToTarget(file.source, file.installed);
+            CopyToTarget(file.source, file.installed, made);
         }
-        RecordDirectory();
+        RecordDirectory(made);
     } catch (const SetupAborted&) {
+        made.RemoveAll();
         m_sink.Show("Setup failed!\t", kStyleError);
         return false;
     }
+    made.Keep();
     m_sink.Show("Velmora\t\nsuccessfully installed in directory:\t\n\n" + m_directory + "\t",
                 kStyleNone);
     return true;
@@ -141,7 +147,8 @@ void CInstaller::CheckDirectoryLength() const {
     }
 }
 
-void CInstaller::CreateDirectory() const {
+void CInstaller::CreateDirectory(CCreatedPaths& made) const {
+    made.Add(NativePath(m_directory));
     // One level, with the system's reason when it fails: the parent must exist, and an
     // existing directory is refused.
     if (::mkdir(NativePath(m_directory).c_str(), 0777) != 0) {
@@ -153,19 +160,38 @@ void CInstaller::CreateDirectory() const {
     }
 }
 
-void CInstaller::CopyToTarget(const char* sourceName, const char* installedName) const {
-    std::error_code error;
-    std::filesystem::copy_file(m_sourceFolder / sourceName, NativePath(m_directory) / installedName,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        m_sink.Show("Error number: " + std::to_string(error.value()) + "\nCould not copy <" +
-                        installedName + "> to destination directory.\t\n",
+void CInstaller::CopyToTarget(const char* sourceName, const char* installedName,
+                              CCreatedPaths& made) const {
+    const std::filesystem::path source = m_sourceFolder / sourceName;
+    const std::filesystem::path target = NativePath(m_directory) / installedName;
+    made.Add(target);
+    // Written as every save is, so that a full disk reports itself and leaves no part.
+    int code = 0;
+    QFile file(QFile::decodeName(source.c_str()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        code = errno != 0 ? errno : EIO;
+    }
+    const QByteArray bytes = file.readAll();
+    std::string error;
+    if (code == 0 && file.error() != QFileDevice::NoError) {
+        code = EIO;
+    }
+    if (code == 0 &&
+        CAtomicFile::Write(target, std::string_view(bytes.data(), bytes.size()), error, code)) {
+        std::error_code status;
+        std::filesystem::permissions(target, std::filesystem::status(source).permissions(), status);
+        code = status.value();
+    }
+    if (code != 0) {
+        m_sink.Show("Error number: " + std::to_string(code) + "\nCould not copy <" + installedName +
+                        "> to destination directory.\t\n",
                     kStyleError);
         throw SetupAborted{};
     }
 }
 
-void CInstaller::RecordDirectory() const {
+void CInstaller::RecordDirectory(CCreatedPaths& made) const {
+    made.Add(NativePath(RegistryScopeFile(RegistryRoot::LocalMachine, kRegistryKeyPath)));
     // The key shows its own message when it cannot be created or written.
     CRegistryKey key(m_sink);
     if (!key.Create(RegistryRoot::LocalMachine, kRegistryKeyPath) ||

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class CCreatedPaths;
 class CMessageSink;
 
 // A file setup ships beside itself, and the name it gets in the installation directory.
@@ -26,8 +27,8 @@ bool GetProgramFilesDir(std::string& directory);
 
 // The installation after the dialog's OK: checks that the program can read the directory's
 // name and that the sources are there, creates the directory, copies the files and records
-// the directory machine-wide. Every failure shows its message, then "Setup failed!\t", and
-// ends the steps at once.
+// the directory machine-wide. Every failure shows its message, removes what this run made,
+// then shows "Setup failed!\t", so that setup can be run again.
 class CInstaller {
 public:
     // sourceFolder holds the shipped files (the folder of setup itself).
@@ -40,9 +41,9 @@ public:
 private:
     void CheckDirectoryLength() const;
     void CheckSources(const std::vector<CopyEntry>& files) const;
-    void CreateDirectory() const;
-    void CopyToTarget(const char* sourceName, const char* installedName) const;
-    void RecordDirectory() const;
+    void CreateDirectory(CCreatedPaths& made) const;
+    void CopyToTarget(const char* sourceName, const char* installedName, CCreatedPaths& made) const;
+    void RecordDirectory(CCreatedPaths& made) const;
 
     std::filesystem::path m_sourceFolder;
     CMessageSink& m_sink;

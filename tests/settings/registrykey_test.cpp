@@ -40,7 +40,7 @@ TEST_F(RegistryKeyTest, CreateRefusesAKeyPathOutsideSoftware) {
 }
 
 // The folder of the scope turns into a regular file after the key was opened, so the
-// next write cannot be stored.
+// next write cannot be stored: the system's cause is reported, not just "access denied".
 TEST_F(RegistryKeyTest, WriteIntoAScopeThatCannotBeWrittenIsReportedOnlyWhenErrorsAreShown) {
     CRegistryKey shown(m_sink);
     CRegistryKey silent(m_sink);
@@ -53,16 +53,16 @@ TEST_F(RegistryKeyTest, WriteIntoAScopeThatCannotBeWrittenIsReportedOnlyWhenErro
 
     shown.WriteDword("Window Size X", 700);
     EXPECT_EQ(shown.m_failed, 1);
-    EXPECT_EQ(shown.m_lastError, EACCES);
+    EXPECT_EQ(shown.m_lastError, ENOTDIR);
     EXPECT_FALSE(shown.WriteString("Application Directory", "/opt/Tamrik"));
     EXPECT_EQ(m_sink.m_shown,
-              (Shown{{"Error number 13\nCan't set registry value\n\tWindow Size X", kStyleError},
-                     {"Error number 13\nCan't set registry value\n\tApplication Directory",
+              (Shown{{"Error number 20\nCan't set registry value\n\tWindow Size X", kStyleError},
+                     {"Error number 20\nCan't set registry value\n\tApplication Directory",
                       kStyleError}}));
 
     silent.WriteDword("Window Size X", 700);
     EXPECT_EQ(silent.m_failed, 1);
-    EXPECT_EQ(silent.m_lastError, EACCES);
+    EXPECT_EQ(silent.m_lastError, ENOTDIR);
     EXPECT_FALSE(silent.WriteString("Application Directory", "/opt/Tamrik"));
     EXPECT_EQ(m_sink.m_shown.size(), 2U);
 }

@@ -1,11 +1,13 @@
 #include "setup/installer.h"
 
+#include "report/writefault.h"
 #include "settings/settings.h"
 #include "settings/settingsstore.h"
 #include "setupfixture.h"
 
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -214,15 +216,63 @@ TEST_F(InstallerTest, MissingSourceIsNamedAndNothingIsCreatedSoThatARetrySucceed
     EXPECT_EQ(ReadFile(Target("Tamrik/Help.txt")), "Hilfe");
 }
 
-TEST_F(InstallerTest, UnwritableMachineWideScopeFailsAfterTheFilesAreCopied) {
-    BlockSystemScope();
-    CInstaller installer(SourceFolder().toStdString(), m_sink);
-    EXPECT_FALSE(installer.Install("English", Target("Tamrik").toStdString()));
-    EXPECT_EQ(m_sink.m_shown, (Shown{{"Error number 20\nCan't create registry key\n\t"
-                                      "Software\\Kestrane Software\\Velmora\\Version 2.2",
-                                      kStyleError},
-                                     kSetupFailed}));
-    EXPECT_EQ(Files(Target("Tamrik")),
-              (QStringList{"Help.txt", "Tamrik", "Uninstall.txt", "VlmLocal.rcc"}));
+TEST_F(InstallerTest, AFailureAfterTheDirectoryWasMadeUndoesThisRunSoThatARetrySucceeds) {
+    // The shipped files are 25 bytes at most but the English help text; the record is larger.
+    WriteFile(Source("HelpEng.tx~"), QByteArray(5000, 'h'));
+    const std::string directoryValue = "\n\tApplication Directory";
+    struct Case {
+        const char* what;
+        const char* language;
+        int errorNumber; // of a write fault, 0 for none
+        std::size_t bytesBefore;
+        bool blockScope;
+        QByteArray recordBefore; // the machine-wide file before, empty for none
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a copy runs out of space", "English", ENOSPC, 1000, false, "",
+         CopyFailure(ENOSPC, "Help.txt")},
+        {"a copy meets a failing disk", "English", EIO, 0, false, "", CopyFailure(EIO, "Tamrik")},
+        {"the record runs out of space", "Deutsch", ENOSPC, 40, false, "",
+         "Error number 28\nCan't set registry value" + directoryValue},
+        {"the record of other settings runs out of space", "Deutsch", ENOSPC, 40, false,
+         "[Other]\nkept=1\n", "Error number 28\nCan't set registry value" + directoryValue},
+        {"the record's folder cannot be made", "English", 0, 0, true, "",
+         "Error number 20\nCan't create registry key\n\t"
+         "Software\\Kestrane Software\\Velmora\\Version 2.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(SystemRoot()).removeRecursively();
+        if (!c.recordBefore.isEmpty()) {
+            WriteFile(SystemFile(), c.recordBefore);
+        }
+        m_sink.m_shown.clear();
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        {
+            const std::optional<CWriteFault> fault =
+                c.errorNumber == 0 ? std::nullopt
+                                   : std::make_optional<CWriteFault>(c.errorNumber, c.bytesBefore);
+            if (c.blockScope) {
+                BlockSystemScope();
+            }
+            EXPECT_FALSE(installer.Install(c.language, Target("Tamrik").toStdString()));
+        }
+        EXPECT_EQ(m_sink.m_shown, (Shown{{c.message, kStyleError}, kSetupFailed}));
+        EXPECT_EQ(Files(Target("")), QStringList{});
+        if (c.recordBefore.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(SystemRoot()));
+        } else {
+            EXPECT_EQ(ReadFile(SystemFile()), c.recordBefore);
+            EXPECT_EQ(Files(SystemRoot() + "/Kestrane Software"), QStringList{"Velmora.conf"});
+        }
+
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, SystemRoot());
+        m_sink.m_shown.clear();
+        EXPECT_TRUE(installer.Install(c.language, Target("Tamrik").toStdString()));
+        EXPECT_EQ(ReadFile(Target("Tamrik/Tamrik")), ReadFile(Source("Tamrik~")));
+        EXPECT_EQ(RecordedDirectory(), Target("Tamrik").toStdString());
+        ASSERT_TRUE(QDir(Target("Tamrik")).removeRecursively());
+    }
 }
 } // namespace
