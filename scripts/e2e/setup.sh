@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real dist/setup under Xvfb, driven by key presses: an English and a German installation
 # into fresh directories, each followed by a start of the installed program in its language,
-# then an existing directory, which is refused. Where a tmpfs can be mounted, full disks: a
-# copy and the record that run out of space, each leaving nothing behind for the retry.
+# then an existing directory and a damaged copy of the distribution, which are refused.
+# Where a tmpfs can be mounted, full disks: a copy and the record that run out of space, each
+# leaving nothing behind for the retry.
 set -euo pipefail
 if [ "${TAMRIK_E2E_DISPLAY:-}" != 1 ]; then
     TAMRIK_E2E_DISPLAY=1 exec "$(dirname "$0")/../lib/xserver" "$0" "$@"
@@ -41,11 +42,12 @@ focus() {
     xdotool windowfocus --sync "$1"
 }
 
-# Starts setup from another folder than its own, types the directory over the selected
-# proposal, picks German with Up when $2 is "Deutsch", and presses Enter.
+# Starts setup ($3, else the distribution's) from another folder than its own, types the
+# directory over the selected proposal, picks German with Up when $2 is "Deutsch", and presses
+# Enter.
 start_and_choose() {
-    local directory=$1 language=$2 dialog
-    (cd "$WORK" && exec "$DIST/setup") &
+    local directory=$1 language=$2 setup=${3:-$DIST/setup} dialog
+    (cd "$WORK" && exec "$setup") &
     SETUP_PID=$!
     dialog=$(wait_window "Setup - Velmora")
     focus "$dialog"
@@ -131,6 +133,15 @@ start_and_choose "$WORK/English" English
 answer_boxes 2
 [ "$STATUS" = 1 ] || fail "setup ended with $STATUS for an existing directory"
 [ ! -e "$XDG_CONFIG_DIRS" ] || fail "a refused installation wrote machine-wide"
+echo "Damaged distribution"
+cp -a "$DIST" "$WORK/damaged"
+head -c 1000 "$DIST/Tamrik~" >"$WORK/damaged/Tamrik~"
+start_and_choose "$WORK/FromDamaged" English "$WORK/damaged/setup"
+answer_boxes 2
+[ "$STATUS" = 1 ] || fail "setup ended with $STATUS for a damaged distribution"
+[ ! -e "$WORK/FromDamaged" ] || fail "a damaged distribution was installed"
+[ ! -e "$XDG_CONFIG_DIRS" ] || fail "a damaged distribution wrote machine-wide"
+
 # small_disk FOLDER SIZE: a tmpfs of SIZE at FOLDER; false where none can be mounted.
 small_disk() {
     mkdir -p "$1"

@@ -57,6 +57,9 @@ int WriteAll(int fd, std::string_view bytes) {
         if (const int fault = CWriteFault::Limit(total, size)) {
             return fault;
         }
+        if (size == 0) {
+            return 0; // lost on the way, as the seam may have it
+        }
         const ssize_t written = ::write(fd, bytes.data(), size);
         if (written < 0) {
             if (errno == EINTR) {

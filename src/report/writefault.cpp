@@ -21,6 +21,7 @@ int CWriteFault::Limit(std::size_t written, std::size_t& size) {
         return 0;
     }
     if (written >= g_fault->m_bytesBefore) {
+        size = 0;
         return g_fault->m_errorNumber;
     }
     size = std::min(size, g_fault->m_bytesBefore - written);

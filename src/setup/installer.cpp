@@ -5,6 +5,7 @@
 #include "settings/registrykey.h"
 #include "settings/settings.h"
 #include "setup/createdpaths.h"
+#include "setup/manifest.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,7 @@ bool CInstaller::Install(const std::string& language, const std::string& directo
         for (const CopyEntry& file : files) {
             CopyToTarget(file.source, file.installed, made);
         }
+        CheckCopies(files);
         RecordDirectory(made);
     } catch (const SetupAborted&) {
         made.RemoveAll();
@@ -123,11 +125,41 @@ bool CInstaller::Install(const std::string& language, const std::string& directo
     return true;
 }
 
-void CInstaller::CheckSources(const std::vector<CopyEntry>& files) const {
+void CInstaller::CheckSources(const std::vector<CopyEntry>& files) {
+    // The build lists what it shipped: a cut or damaged file would install a program that
+    // cannot run.
+    const std::filesystem::path list = m_sourceFolder / CManifest::kFileName;
+    if (!m_manifest.Read(list)) {
+        ShowDamaged(list, "cannot be read as the list of the shipped files.");
+    }
     for (const CopyEntry& file : files) {
-        if (const int code = SourceError(m_sourceFolder / file.source); code != 0) {
+        const std::filesystem::path source = m_sourceFolder / file.source;
+        if (const int code = SourceError(source); code != 0) {
             m_sink.Show("Error number: " + std::to_string(code) + "\nCould not copy <" +
                             file.installed + "> to destination directory.\t\n",
+                        kStyleError);
+            throw SetupAborted{};
+        }
+        if (const std::string reason = m_manifest.Check(file.source, source); !reason.empty()) {
+            ShowDamaged(source, reason);
+        }
+    }
+}
+
+void CInstaller::ShowDamaged(const std::filesystem::path& file, const std::string& reason) const {
+    m_sink.Show("Damaged distribution:\t\n     " + QFile::decodeName(file.c_str()).toStdString() +
+                    "\t\n" + reason + "\t\n",
+                kStyleError);
+    throw SetupAborted{};
+}
+
+void CInstaller::CheckCopies(const std::vector<CopyEntry>& files) const {
+    for (const CopyEntry& file : files) {
+        const std::string reason =
+            m_manifest.Check(file.source, NativePath(m_directory) / file.installed);
+        if (!reason.empty()) {
+            m_sink.Show(std::string("Could not copy <") + file.installed +
+                            "> to destination directory:\t\nthe copy " + reason + "\t\n",
                         kStyleError);
             throw SetupAborted{};
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setup/manifest.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,9 +28,10 @@ std::string DirectoryFailureReason(int code);
 bool GetProgramFilesDir(std::string& directory);
 
 // The installation after the dialog's OK: checks that the program can read the directory's
-// name and that the sources are there, creates the directory, copies the files and records
-// the directory machine-wide. Every failure shows its message, removes what this run made,
-// then shows "Setup failed!\t", so that setup can be run again.
+// name and that the sources are the files the build shipped, creates the directory, copies
+// the files, checks the copies and records the directory machine-wide. Every failure shows its
+// message, removes what this run made, then shows "Setup failed!\t", so that setup can be run
+// again.
 class CInstaller {
 public:
     // sourceFolder holds the shipped files (the folder of setup itself).
@@ -40,7 +43,11 @@ public:
 
 private:
     void CheckDirectoryLength() const;
-    void CheckSources(const std::vector<CopyEntry>& files) const;
+    void CheckSources(const std::vector<CopyEntry>& files);
+    // Shows that the distribution's file is damaged, and why, and ends the steps.
+    [[noreturn]] void ShowDamaged(const std::filesystem::path& file,
+                                  const std::string& reason) const;
+    void CheckCopies(const std::vector<CopyEntry>& files) const;
     void CreateDirectory(CCreatedPaths& made) const;
     void CopyToTarget(const char* sourceName, const char* installedName, CCreatedPaths& made) const;
     void RecordDirectory(CCreatedPaths& made) const;
@@ -48,4 +55,5 @@ private:
     std::filesystem::path m_sourceFolder;
     CMessageSink& m_sink;
     std::string m_directory;
+    CManifest m_manifest;
 };

@@ -24,6 +24,10 @@ std::string CopyFailure(int code, const char* installed) {
            "> to destination directory.\t\n";
 }
 
+std::string Damaged(const QString& file, const std::string& reason) {
+    return "Damaged distribution:\t\n     " + file.toStdString() + "\t\n" + reason + "\t\n";
+}
+
 const std::pair<std::string, int> kSetupFailed{"Setup failed!\t", kStyleError};
 
 // Restores what a test changes of the process: the current folder and HOME.
@@ -212,13 +216,87 @@ TEST_F(InstallerTest, MissingSourceIsNamedAndNothingIsCreatedSoThatARetrySucceed
               (Shown{{CopyFailure(EISDIR, "Help.txt"), kStyleError}, kSetupFailed}));
     ASSERT_TRUE(QDir().rmdir(Source("HelpDeu.tx~")));
     WriteFile(Source("HelpDeu.tx~"), "Hilfe");
+    WriteManifest();
     EXPECT_TRUE(installer.Install("Deutsch", Target("Tamrik").toStdString()));
     EXPECT_EQ(ReadFile(Target("Tamrik/Help.txt")), "Hilfe");
+}
+
+TEST_F(InstallerTest, ADamagedDistributionIsRefusedNamingTheFileBeforeAnythingIsMade) {
+    const QByteArray program = ReadFile(Source("Tamrik~"));
+    QByteArray changed = ReadFile(Source("RorOvi.rc~"));
+    changed[3] = 'X';
+    const QByteArray list = ReadFile(Source("Manifest.txt"));
+    QByteArray withoutHelp;
+    for (const QByteArray& line : list.split('\n')) {
+        if (!line.isEmpty() && !line.endsWith("HelpEng.tx~")) {
+            withoutHelp += line + "\n";
+        }
+    }
+    struct Case {
+        const char* file;
+        QByteArray bytes;                   // what the file holds instead
+        std::optional<QByteArray> manifest; // the list beside it, if another
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"Tamrik~", program.left(5), list, "has 5 bytes instead of 19."},
+        {"RorOvi.rc~", "", list, "has 0 bytes instead of 22."},
+        {"RorOvi.rc~", changed, list, "differs from the shipped file."},
+        {"HelpEng.tx~", ReadFile(Source("HelpEng.tx~")), withoutHelp,
+         "is not in the list of the shipped files."},
+        {"Manifest.txt", list.left(40), std::nullopt,
+         "cannot be read as the list of the shipped files."},
+        {"Manifest.txt", "", std::nullopt, "cannot be read as the list of the shipped files."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QByteArray before = ReadFile(Source(c.file));
+        WriteFile(Source(c.file), c.bytes);
+        if (c.manifest) {
+            WriteFile(Source("Manifest.txt"), *c.manifest);
+        }
+        m_sink.m_shown.clear();
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_FALSE(installer.Install("English", Target("Tamrik").toStdString()));
+        EXPECT_EQ(m_sink.m_shown,
+                  (Shown{{Damaged(Source(c.file), c.reason), kStyleError}, kSetupFailed}));
+        EXPECT_FALSE(QFileInfo::exists(Target("Tamrik")));
+        EXPECT_FALSE(QFileInfo::exists(SystemFile()));
+        WriteFile(Source(c.file), before);
+        WriteFile(Source("Manifest.txt"), list);
+    }
+    // Without its list no distribution is taken, whatever its files.
+    ASSERT_TRUE(QFile::remove(Source("Manifest.txt")));
+    m_sink.m_shown.clear();
+    CInstaller installer(SourceFolder().toStdString(), m_sink);
+    EXPECT_FALSE(installer.Install("Deutsch", Target("Tamrik").toStdString()));
+    EXPECT_EQ(
+        m_sink.m_shown,
+        (Shown{{Damaged(Source("Manifest.txt"), "cannot be read as the list of the shipped files."),
+                kStyleError},
+               kSetupFailed}));
+    EXPECT_FALSE(QFileInfo::exists(Target("Tamrik")));
+}
+
+TEST_F(InstallerTest, ACopyThatDiffersFromTheShippedFileIsRefusedAndUndone) {
+    {
+        // A disk that takes the first ten bytes of each file and loses the rest unnoticed.
+        const CWriteFault losing(0, 10);
+        CInstaller installer(SourceFolder().toStdString(), m_sink);
+        EXPECT_FALSE(installer.Install("Deutsch", Target("Tamrik").toStdString()));
+    }
+    EXPECT_EQ(m_sink.m_shown, (Shown{{"Could not copy <Tamrik> to destination directory:\t\n"
+                                      "the copy has 10 bytes instead of 19.\t\n",
+                                      kStyleError},
+                                     kSetupFailed}));
+    EXPECT_FALSE(QFileInfo::exists(Target("Tamrik")));
+    EXPECT_FALSE(QFileInfo::exists(SystemRoot()));
 }
 
 TEST_F(InstallerTest, AFailureAfterTheDirectoryWasMadeUndoesThisRunSoThatARetrySucceeds) {
     // The shipped files are 25 bytes at most but the English help text; the record is larger.
     WriteFile(Source("HelpEng.tx~"), QByteArray(5000, 'h'));
+    WriteManifest();
     const std::string directoryValue = "\n\tApplication Directory";
     struct Case {
         const char* what;

@@ -3,6 +3,7 @@
 #include "settings/registrykey.h"
 #include "settings/scopefixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -10,8 +11,8 @@
 #include <cerrno>
 #include <string>
 
-// The shipped files in a folder of their own beside both scopes of the store, and a folder
-// to install into.
+// The shipped files with their manifest in a folder of their own beside both scopes of the
+// store, and a folder to install into.
 class SetupFixture : public ScopeFixture {
 protected:
     static constexpr const char* kShipped[] = {"Tamrik~",       "RorOvi.rc~",  "HelpDeu.tx~",
@@ -26,6 +27,18 @@ protected:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ReadOther | QFile::ExeOther));
         ASSERT_TRUE(QDir().mkpath(Target("")));
+        WriteManifest();
+    }
+
+    // Lists the shipped files as the build does, for setup to check them against.
+    void WriteManifest() {
+        QByteArray list;
+        for (const char* name : kShipped) {
+            const QByteArray bytes = ReadFile(Source(name));
+            list += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + " " +
+                    QByteArray::number(bytes.size()) + " " + name + "\n";
+        }
+        WriteFile(Source("Manifest.txt"), list);
     }
 
     QString SourceFolder() const { return m_root.filePath("dist"); }
