@@ -210,8 +210,12 @@ void CInstaller::CopyToTarget(const char* sourceName, const char* installedName,
     }
     if (code == 0 &&
         CAtomicFile::Write(target, std::string_view(bytes.data(), bytes.size()), error, code)) {
+        // The program stays executable.
         std::error_code status;
-        std::filesystem::permissions(target, std::filesystem::status(source).permissions(), status);
+        const std::filesystem::perms mode = std::filesystem::status(source, status).permissions();
+        if (!status) {
+            std::filesystem::permissions(target, mode, status);
+        }
         code = status.value();
     }
     if (code != 0) {
