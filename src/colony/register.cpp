@@ -179,6 +179,17 @@ std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
     return Read(bytes, colours, space, error);
 }
 
+bool CRegister::HasRegisterHeader(std::string_view bytes) {
+    const std::string_view text =
+        bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    CCsvReader reader(text, CCsvReader::SeparatorOf(text));
+    CsvRecord header;
+    CsvError error;
+    return !reader.AtEnd() && reader.ReadRecord(header, error) &&
+           std::any_of(header.fields.begin(), header.fields.end(),
+                       [](const CsvField& field) { return KindOfName(field.text) == ColumnId; });
+}
+
 std::string CRegister::FormatError(std::string_view file, const RegisterError& error) {
     std::string message = "\"" + CMessageText::OneLine(file) + "\"";
     if (error.line > 0) {

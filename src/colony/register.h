@@ -48,6 +48,9 @@ public:
     static std::optional<CRegister> ReadFile(const std::filesystem::path& path,
                                              const CColourTable& colours,
                                              const CGenotypeSpace& space, RegisterError& error);
+    // Whether the bytes begin with a register's header, a first line with an id column: a file
+    // meant as a register, whatever its animals hold.
+    static bool HasRegisterHeader(std::string_view bytes);
     // One line: the file, the line and the field, and the reason.
     static std::string FormatError(std::string_view file, const RegisterError& error);
 

@@ -198,6 +198,15 @@ TEST_F(Register, ReadsAFileAndFormatsItsErrorsOnOneLine) {
     EXPECT_EQ(read->GetSex(0), Sex::Male);
 }
 
+TEST(RegisterHeader, TellsARegisterFromOtherFiles) {
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\xEF\xBB\xBFname; ID \r\nbad;;;;\n"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\"id\",sex"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("Velmora listing\r\nid,sex\r\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("identity,sex\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("\"id\nsex\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader(""));
+}
+
 TEST_F(Register, WritesBackTheSameBytes) {
     const char* const files[] = {
         "id,sex,colour\na,m,Black\nb,f,\"Gold, hell\"\n",
