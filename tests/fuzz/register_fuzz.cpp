@@ -1,5 +1,6 @@
 // Any bytes read as a colony register: either an error of one line, or a register whose
-// animals and parents hang together and that writes back the same bytes. Edits taken from the
+// animals and parents hang together, whose header is told as a register's, and that writes
+// back the same bytes. Edits taken from the
 // input itself are either refused, leaving the bytes as they were, or give bytes that read back
 // as the register edited.
 #include "colony/register.h"
@@ -72,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(colony->Write() == bytes);
+    Require(CRegister::HasRegisterHeader(bytes));
     CheckAnimals(*colony);
     // Every field of the last animal set to the text of the same column of the first.
     const int last = colony->GetAnimalCount() - 1;
