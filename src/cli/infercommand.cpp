@@ -35,7 +35,7 @@ bool ReadParent(const CParentReader& reader, int parent, const QString& text, Pa
     return true;
 }
 
-// The table as printed, in pieces, or saved as it is to the file named.
+// The table as printed or saved as it is to the file named, made in pieces.
 int DeliverTable(const CInferenceAnswer& answer, const CGenotypeSpace& space,
                  const CColourTable& colours, Language language, const QString& outputFile) {
     if (outputFile.isEmpty()) {
@@ -51,8 +51,10 @@ int DeliverTable(const CInferenceAnswer& answer, const CGenotypeSpace& space,
                                                  CCommandArguments::kExitFailed);
     }
     std::string error;
-    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile),
-                            CInferenceTable::Write(answer, space, colours, language), error)) {
+    const CAtomicFile::Pieces table = [&](const std::function<void(std::string_view)>& write) {
+        CInferenceTable::Write(answer, space, colours, language, write);
+    };
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }

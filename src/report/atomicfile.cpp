@@ -49,28 +49,34 @@ private:
     int m_fd;
 };
 
-// Every byte, or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes) {
+// Every byte, or the errno of the first failure; the pieces after it are not written.
+int WriteAll(int fd, const CAtomicFile::Pieces& pieces) {
     std::size_t total = 0;
-    while (!bytes.empty()) {
-        std::size_t size = bytes.size();
-        if (const int fault = CWriteFault::Limit(total, size)) {
-            return fault;
-        }
-        if (size == 0) {
-            return 0; // lost on the way, as the seam may have it
-        }
-        const ssize_t written = ::write(fd, bytes.data(), size);
-        if (written < 0) {
-            if (errno == EINTR) {
+    int failure = 0;
+    bool lost = false;
+    pieces([fd, &total, &failure, &lost](std::string_view bytes) {
+        while (failure == 0 && !lost && !bytes.empty()) {
+            std::size_t size = bytes.size();
+            if (const int fault = CWriteFault::Limit(total, size)) {
+                failure = fault;
+                return;
+            }
+            if (size == 0) {
+                lost = true; // lost on the way, as the seam may have it
+                return;
+            }
+            const ssize_t written = ::write(fd, bytes.data(), size);
+            if (written < 0) {
+                if (errno != EINTR) {
+                    failure = errno;
+                }
                 continue;
             }
-            return errno;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+            total += static_cast<std::size_t>(written);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        total += static_cast<std::size_t>(written);
-    }
-    return 0;
+    });
+    return failure;
 }
 
 // The name a chain of symbolic links ends in, which need not exist yet.
@@ -95,7 +101,7 @@ fs::path FollowLinks(fs::path path, int& code) {
 }
 
 // Opens the file as it is and overwrites it, so that every name of it sees the new bytes.
-int WriteInPlace(const fs::path& path, std::string_view bytes, bool regular) {
+int WriteInPlace(const fs::path& path, const CAtomicFile::Pieces& bytes, bool regular) {
     CDescriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC | (regular ? O_TRUNC : 0)));
     if (file.Get() < 0) {
         return errno;
@@ -134,7 +140,7 @@ CDescriptor CreateTemporary(const fs::path& folder, fs::path& temporary, int& co
 
 // Writes and flushes the temporary and renames it over target; errno of the first failure.
 int Replace(CDescriptor& file, const fs::path& temporary, const fs::path& target,
-            std::string_view bytes, const struct stat* old) {
+            const CAtomicFile::Pieces& bytes, const struct stat* old) {
     // The new file keeps the old one's permissions, as an edited file would.
     if (old != nullptr && ::fchmod(file.Get(), old->st_mode & kPermissionBits) != 0) {
         return errno;
@@ -159,7 +165,7 @@ void FlushFolder(const fs::path& folder) {
     }
 }
 
-int Save(const fs::path& path, std::string_view bytes, bool& readOnly) {
+int Save(const fs::path& path, const CAtomicFile::Pieces& bytes, bool& readOnly) {
     struct stat named {};
     const bool exists = ::stat(path.c_str(), &named) == 0;
     if (!exists && errno != ENOENT) {
@@ -205,6 +211,11 @@ int Save(const fs::path& path, std::string_view bytes, bool& readOnly) {
     FlushFolder(folder);
     return 0;
 }
+
+std::string Message(const fs::path& path, int code, bool readOnly) {
+    return "cannot save " + CMessageText::Quote(path.native()) + ": " +
+           (readOnly ? "the file is read-only" : std::generic_category().message(code));
+}
 } // namespace
 
 bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error) {
@@ -215,11 +226,21 @@ bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::strin
 bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::string& error,
                         int& errorNumber) {
     bool readOnly = false;
-    const int code = Save(path, bytes, readOnly);
+    const int code = Save(
+        path, [bytes](const std::function<void(std::string_view)>& write) { write(bytes); },
+        readOnly);
     errorNumber = code;
     if (code != 0) {
-        error = "cannot save " + CMessageText::Quote(path.native()) + ": " +
-                (readOnly ? "the file is read-only" : std::generic_category().message(code));
+        error = Message(path, code, readOnly);
+    }
+    return code == 0;
+}
+
+bool CAtomicFile::Write(const fs::path& path, const Pieces& pieces, std::string& error) {
+    bool readOnly = false;
+    const int code = Save(path, pieces, readOnly);
+    if (code != 0) {
+        error = Message(path, code, readOnly);
     }
     return code == 0;
 }

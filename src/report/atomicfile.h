@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@
 // read-only (root may write any).
 class CAtomicFile {
 public:
+    // Bytes made piece by piece: the function hands each piece, in order, to the writer it is
+    // given, so that a save of a hundred megabytes need not hold them all at once.
+    using Pieces = std::function<void(const std::function<void(std::string_view)>& write)>;
+
     // False with a one-line message in error when the file could not be written; then a
     // replaced file is left as it was and no temporary is left behind.
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
@@ -20,4 +25,6 @@ public:
     // The same, with the errno-style code of a failure in errorNumber.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                       int& errorNumber);
+    // The same with the bytes made piece by piece; pieces is called once.
+    static bool Write(const std::filesystem::path& path, const Pieces& pieces, std::string& error);
 };

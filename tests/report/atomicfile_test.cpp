@@ -1,10 +1,12 @@
 #include "report/atomicfile.h"
 
 #include "report/writeaccess.h"
+#include "report/writefault.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,6 +239,34 @@ TEST_F(AtomicFileTest, FailedSaveLeavesNothingBehind) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find(c.saveAs), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(Entries(), before) << c.what;
+    }
+}
+
+// Bytes made piece by piece are saved in order, made once, and a piece that cannot be written
+// fails the save with the old file kept, wherever in the pieces the disk fills.
+TEST_F(AtomicFileTest, BytesMadePieceByPieceAreSavedWholeOrNotAtAll) {
+    const std::vector<std::string> made = {"Wild", "", "agouti\r\n", std::string(5000, 'x')};
+    int calls = 0;
+    const CAtomicFile::Pieces pieces = [&](const std::function<void(std::string_view)>& write) {
+        ++calls;
+        for (const std::string& piece : made) {
+            write(piece);
+        }
+    };
+    const fs::path file = folder / "table.tsv";
+    WriteFile(file, "old");
+    ASSERT_TRUE(CAtomicFile::Write(file, pieces, error)) << error;
+    EXPECT_EQ(ReadFile(file), "Wildagouti\r\n" + std::string(5000, 'x'));
+    EXPECT_EQ(calls, 1);
+    for (const std::size_t before : {0, 2, 6, 2000}) {
+        WriteFile(file, "old");
+        {
+            const CWriteFault full(ENOSPC, before);
+            EXPECT_FALSE(CAtomicFile::Write(file, pieces, error)) << before;
+        }
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(file), "old") << before;
+        EXPECT_EQ(Entries(), std::set<std::string>{"table.tsv"}) << before;
     }
 }
 } // namespace
