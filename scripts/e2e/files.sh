@@ -3,7 +3,9 @@
 # command line or typed into File > Open is refused with a message at once, the window still
 # answering; a name typed without an extension opens that file when it exists. As an
 # ordinary user, Save As and tamrik-cli -o refuse to replace a file of mode 0444 and keep
-# it; root replaces it, keeping its mode.
+# it; root replaces it, keeping its mode. Preferences in a file of mode 0444 are read at
+# start without a word, and the save at exit says once that it failed, keeps the file and
+# ends with status 0.
 # $1 is the build folder.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: files.sh BUILD_DIR}" && pwd)
@@ -109,9 +111,37 @@ press "$frame" ctrl+q
 wait_exit
 [ "$status" = 0 ] || fail "Ctrl+Q ended the ordinary user's program with status $status"
 
+# Preferences the ordinary user may read but not write.
+preferences="$user/config/Kestrane Software/Velmora.conf"
+mkdir -p "$(dirname "$preferences")"
+printf '%s\n' '[Version%202.2]' 'Language%20button%20index=0' 'Homozygous%20button%201=0' \
+    'Homozygous%20button%202=0' 'Window%20Topleft%20X=200' 'Window%20Topleft%20Y=100' \
+    'Window%20Size%20X=700' 'Window%20Size%20Y=500' >"$preferences"
+cp "$preferences" "$WORK/preferences"
+chown -R nobody:nogroup "$user/config"
+chmod 0444 "$preferences"
+start_program as_nobody "$program/Tamrik"
+dialog=$(wait_window '^Velmora$') || fail "no first window with read-only preferences"
+keep preferences-start
+# The parent-entry dialog comes first, with no message before it.
+press "$dialog" Return
+frame=$(timeout 20 xdotool search --sync --onlyvisible --name '^Unbenannt - Velmora$' |
+    head -n 1) || fail "a message came before the parent-entry dialog"
+eval "$(xdotool getwindowgeometry --shell "$frame")"
+[ "$X,$Y ${WIDTH}x$HEIGHT" = "200,100 700x500" ] ||
+    fail "the main window is at $X,$Y ${WIDTH}x$HEIGHT, not where the preferences put it"
+press "$frame" ctrl+q
+box=$(wait_window '^Velmora$') || fail "no message that the preferences could not be saved"
+keep preferences-exit
+press "$box" Return
+wait_exit
+[ "$status" = 0 ] || fail "the program ended with status $status after the failed save"
+cmp -s "$preferences" "$WORK/preferences" || fail "the read-only preferences changed"
+
 # Root replaces it and keeps its mode.
 "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" ||
     fail "root could not replace a read-only file"
 [ "$(stat -c %a "$user/kept.txt")" = 444 ] || fail "root's save changed the mode"
 echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens notes;" \
-    "a read-only file is kept from an ordinary user and replaced by root"
+    "a read-only file is kept from an ordinary user and replaced by root; read-only" \
+    "preferences are read, and their failed save is said once"

@@ -1,5 +1,6 @@
 #include "settings/registrykey.h"
 
+#include "report/writeaccess.h"
 #include "report/writefault.h"
 #include "settings/messagesink.h"
 #include "settings/settings.h"
@@ -166,6 +167,11 @@ long PrepareForWriting(const QString& fileName, std::uint32_t& disposition) {
         return error.value();
     }
     const bool existed = std::filesystem::exists(path, error);
+    if (existed) {
+        if (const int access = CWriteAccess::Check(path)) {
+            return access;
+        }
+    }
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "a"));
     if (!file) {
@@ -239,6 +245,23 @@ long WriteFailure(const QString& fileName, std::size_t size) {
     return code != 0 ? code : EACCES;
 }
 
+// The scope's existing file for reading alone, or nothing with the result code in status.
+std::unique_ptr<QSettings> OpenForReading(RegistryRoot root, const KeyLocation& location,
+                                          long& status) {
+    std::unique_ptr<QSettings> settings = OpenScope(root, location, status);
+    if (settings) {
+        status = CheckScopeFile(settings->fileName());
+    }
+    if (status == 0) {
+        status = StatusCode(settings->status());
+    }
+    if (status != 0) {
+        return nullptr;
+    }
+    settings->beginGroup(location.group);
+    return settings;
+}
+
 void ShowFailure(CMessageSink& sink, const char* format, long code, const std::string& name) {
     sink.Show(QString::asprintf(format, static_cast<int>(code), name.c_str()).toStdString(),
               kStyleError);
@@ -274,6 +297,16 @@ bool CRegistryKey::Create(RegistryRoot root, const std::string& subKey) {
     settings->beginGroup(location->group);
     m_hKey = std::move(settings);
     return true;
+}
+
+bool CRegistryKey::Open(RegistryRoot root, const std::string& subKey) {
+    m_hKey.reset();
+    const std::optional<KeyLocation> location = LocateKey(subKey);
+    m_lastError = EINVAL;
+    if (location) {
+        m_hKey = OpenForReading(root, *location, m_lastError);
+    }
+    return m_hKey != nullptr;
 }
 
 void CRegistryKey::ReadDword(const std::string& valueName, int& variable) {
@@ -328,19 +361,10 @@ long ReadRegistryString(RegistryRoot root, const std::string& subKey, const std:
     std::unique_ptr<QSettings> settings;
     long result = EINVAL;
     if (location) {
-        settings = OpenScope(root, *location, result);
-        if (settings) {
-            result = CheckScopeFile(settings->fileName());
-        }
-        if (result == 0) {
-            result = StatusCode(settings->status());
-        }
-        if (result == 0) {
-            settings->beginGroup(location->group);
-            // The INI form has no empty keys: a key without values does not exist.
-            if (settings->allKeys().isEmpty()) {
-                result = ENOENT;
-            }
+        settings = OpenForReading(root, *location, result);
+        // The INI form has no empty keys: a key without values does not exist.
+        if (settings && settings->allKeys().isEmpty()) {
+            result = ENOENT;
         }
     }
     if (result != 0) {

@@ -44,6 +44,9 @@ public:
 
     // Creates the key or opens it, with write access; the scope file exists afterwards.
     bool Create(RegistryRoot root, const std::string& subKey);
+    // Opens the existing scope file for reading alone: a key its user may not write can still
+    // be read.
+    bool Open(RegistryRoot root, const std::string& subKey);
     // The variable changes only when the value exists and reads as a 32-bit integer.
     void ReadDword(const std::string& valueName, int& variable);
     void WriteDword(const std::string& valueName, int value);

@@ -15,6 +15,8 @@ const char* const kNotInstalled =
     "not work though.\t\nNo user preferences get (re-)stored.\t\n";
 const char* const kNoUserKey =
     "Can't create Current User subkey\t\nUnable to restore user preferences\t";
+const char* const kCantStore = "Error number %d\nCan't write Current User subkey\t\nUnable to "
+                               "store user preferences\t\n\n%s\t";
 
 // The fields behind CSettingsStore::kValueNames, in the same order.
 template <typename Record> auto PreferenceFields(Record& settings) {
@@ -62,7 +64,10 @@ void CSettingsStore::Load(CSettings& settings, CMessageSink& sink) {
     }
     CRegistryKey key(sink);
     key.SetShowErrors(0);
-    if (!key.Create(RegistryRoot::CurrentUser, kRegistryKeyPath)) {
+    // A file that cannot be written, on a read-only mount say, is read all the same; only
+    // the save at exit fails, and says so.
+    if (!key.Create(RegistryRoot::CurrentUser, kRegistryKeyPath) &&
+        !key.Open(RegistryRoot::CurrentUser, kRegistryKeyPath)) {
         settings.m_pendingMessage = kNoUserKey;
         settings.m_pendingMessageStyle = kStyleWarning;
         return;
@@ -88,11 +93,18 @@ void CSettingsStore::Save(const CSettings& settings, CMessageSink& sink) {
     }
     CRegistryKey key(sink);
     key.SetShowErrors(0);
-    if (!key.Create(RegistryRoot::CurrentUser, kRegistryKeyPath)) {
-        return;
+    if (key.Create(RegistryRoot::CurrentUser, kRegistryKeyPath)) {
+        const auto fields = PreferenceFields(settings);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            key.WriteDword(kValueNames[i], *fields[i]);
+        }
     }
-    const auto fields = PreferenceFields(settings);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        key.WriteDword(kValueNames[i], *fields[i]);
+    // Once, however many values failed; QSettings replaces the file whole or not at all, so
+    // the old preferences stay as they were.
+    if (key.m_failed != 0) {
+        const std::string file = RegistryScopeFile(RegistryRoot::CurrentUser, kRegistryKeyPath);
+        sink.Show(QString::asprintf(kCantStore, static_cast<int>(key.m_lastError), file.c_str())
+                      .toStdString(),
+                  kStyleWarning);
     }
 }

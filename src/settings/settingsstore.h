@@ -21,7 +21,8 @@ public:
     // Reads the installation directory alone, creating no folder and no file; false, with the
     // pending message, when there is no installation.
     static bool LoadInstallation(CSettings& settings, CMessageSink& sink);
-    // Writes the per-user preferences while the record counts as installed; silent.
+    // Writes the per-user preferences while the record counts as installed; a failure is
+    // shown once and leaves the stored preferences as they were.
     static void Save(const CSettings& settings, CMessageSink& sink);
 
     // The per-user values, in the order in which they are read and written.

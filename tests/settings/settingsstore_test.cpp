@@ -1,5 +1,6 @@
 #include "settings/settingsstore.h"
 
+#include "report/writeaccess.h"
 #include "scopefixture.h"
 #include "settings/registrykey.h"
 #include "settings/settings.h"
@@ -7,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <csignal>
 #include <optional>
 #include <string_view>
+
+#include <sys/resource.h>
 
 namespace {
 using Values = std::map<std::string, std::string>;
@@ -22,6 +26,33 @@ std::string NotInstalledText(long status) {
 
 const std::string kNoUserKeyText =
     "Can't create Current User subkey\t\nUnable to restore user preferences\t";
+
+std::string CantStoreText(long status, const QString& file) {
+    return "Error number " + std::to_string(status) +
+           "\nCan't write Current User subkey\t\nUnable to store user preferences\t\n\n" +
+           file.toStdString() + "\t";
+}
+
+// While it lives, no file of the process grows beyond bytes, as on a full disk.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~CFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
 
 // The seven per-user fields in the order of the stored values.
 std::array<int, 7> Preferences(const CSettings& settings) {
@@ -236,15 +267,59 @@ TEST_F(SettingsStoreTest, UserScopeThatCannotBeCreatedWarnsAndExitTriesAgain) {
     EXPECT_EQ(Preferences(settings), kDefaults800x600);
 
     settings.m_languageButtonIndex = 1;
-    CSettingsStore::Save(settings, m_sink); // still blocked: silent, nothing made
+    CSettingsStore::Save(settings, m_sink); // still blocked: said once, nothing made
     EXPECT_TRUE(QFileInfo(m_root.filePath("blocked")).isFile());
+    const QString file = m_root.filePath("blocked/config/Kestrane Software/Velmora.conf");
+    EXPECT_EQ(m_sink.m_shown, (std::vector<std::pair<std::string, int>>{
+                                  {CantStoreText(ENOTDIR, file), kStyleWarning}}));
 
     ASSERT_TRUE(QFile::remove(m_root.filePath("blocked")));
+    m_sink.m_shown.clear();
     CSettingsStore::Save(settings, m_sink);
-    EXPECT_EQ(ReadValues(m_root.filePath("blocked/config/Kestrane Software/Velmora.conf"))
-                  .at("Language button index"),
-              "1");
+    EXPECT_EQ(ReadValues(file).at("Language button index"), "1");
     EXPECT_TRUE(m_sink.m_shown.empty());
+}
+
+// A valid per-user file that cannot be written: it is read at start without a word, and the
+// save at exit says once that it failed and leaves the file as it was.
+TEST_F(SettingsStoreTest, UnwritablePreferencesAreReadAndAFailedSaveIsSaidOnceKeepingTheFile) {
+    const QByteArray stored = "[Version%202.2]\nLanguage%20button%20index=1\n"
+                              "Homozygous%20button%201=1\nHomozygous%20button%202=0\n"
+                              "Window%20Topleft%20X=200\nWindow%20Topleft%20Y=100\n"
+                              "Window%20Size%20X=700\nWindow%20Size%20Y=500\n";
+    const std::array<int, 7> preferences{1, 1, 0, 200, 100, 700, 500};
+    Install("/opt/Tamrik");
+    // The file of mode 0444, and the check of an ordinary user, whom that mode stops.
+    {
+        WriteFile(UserFile(), stored);
+        ASSERT_TRUE(QFile::setPermissions(UserFile(), QFile::ReadOwner | QFile::ReadGroup));
+        const CWriteAccess ordinaryUser;
+        CSettings settings(800, 600);
+        CSettingsStore::Load(settings, m_sink);
+        EXPECT_EQ(settings.m_pendingMessage, "");
+        EXPECT_EQ(Preferences(settings), preferences);
+        settings.m_windowLeft = 300;
+        CSettingsStore::Save(settings, m_sink);
+        EXPECT_EQ(m_sink.m_shown, (std::vector<std::pair<std::string, int>>{
+                                      {CantStoreText(EACCES, UserFile()), kStyleWarning}}));
+        EXPECT_EQ(ReadFile(UserFile()), stored);
+    }
+    // A disk that takes no more bytes, as the system's limit of a file's size makes it.
+    ASSERT_TRUE(QFile::setPermissions(UserFile(), QFile::ReadOwner | QFile::WriteOwner));
+    m_sink.m_shown.clear();
+    CSettings settings(800, 600);
+    CSettingsStore::Load(settings, m_sink);
+    EXPECT_EQ(Preferences(settings), preferences);
+    settings.m_windowLeft = 300;
+    {
+        const CFileSizeLimit full(16);
+        CSettingsStore::Save(settings, m_sink);
+    }
+    EXPECT_EQ(m_sink.m_shown, (std::vector<std::pair<std::string, int>>{
+                                  {CantStoreText(EFBIG, UserFile()), kStyleWarning}}));
+    EXPECT_EQ(ReadFile(UserFile()), stored);
+    EXPECT_EQ(QDir(QFileInfo(UserFile()).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Velmora.conf"});
 }
 
 // A per-user file that cannot be read or understood: the preferences are not restored, and
@@ -252,6 +327,7 @@ TEST_F(SettingsStoreTest, UserScopeThatCannotBeCreatedWarnsAndExitTriesAgain) {
 struct DamagedUserFile {
     const char* name;
     QByteArray bytes; // null: a folder in place of the file
+    long status;      // why it cannot be written at exit
 };
 
 void PrintTo(const DamagedUserFile& param, std::ostream* out) {
@@ -277,17 +353,21 @@ TEST_P(DamagedUserFileTest, WarnsKeepsDefaultsAndLeavesTheFile) {
 
     CSettingsStore::Save(settings, m_sink);
     EXPECT_EQ(ReadFile(UserFile()), GetParam().bytes);
-    EXPECT_TRUE(m_sink.m_shown.empty());
+    EXPECT_EQ(m_sink.m_shown, (std::vector<std::pair<std::string, int>>{
+                                  {CantStoreText(GetParam().status, UserFile()), kStyleWarning}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedUserFileTest,
     ::testing::Values(
-        DamagedUserFile{"Binary", QByteArray("\0\x01\x02\x03Velmora\xff\xfe\n\0", 15)},
-        DamagedUserFile{"NotUtf8", QByteArray("[Version%202.2]\nWindow%20Size%20X=7\xff\xfe\n")},
-        DamagedUserFile{"LineWithoutValue", QByteArray("[Version%202.2]\nWindow Size X 700\n")},
-        DamagedUserFile{"BrokenSection", QByteArray("[Version%202.2\nWindow%20Size%20X=700\n")},
-        DamagedUserFile{"Unreadable", QByteArray()}),
+        DamagedUserFile{"Binary", QByteArray("\0\x01\x02\x03Velmora\xff\xfe\n\0", 15), EIO},
+        DamagedUserFile{"NotUtf8", QByteArray("[Version%202.2]\nWindow%20Size%20X=7\xff\xfe\n"),
+                        EIO},
+        DamagedUserFile{"LineWithoutValue", QByteArray("[Version%202.2]\nWindow Size X 700\n"),
+                        EIO},
+        DamagedUserFile{"BrokenSection", QByteArray("[Version%202.2\nWindow%20Size%20X=700\n"),
+                        EIO},
+        DamagedUserFile{"Unreadable", QByteArray(), EACCES}),
     [](const ::testing::TestParamInfo<DamagedUserFile>& param) { return param.param.name; });
 
 // One stored value as text and what its field holds after loading.
