@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real Tamrik under Xvfb with a per-user settings file of binary junk, and with one of
 # numbers far beyond any int: it starts, its dialog takes Enter, and the main window comes up
-# on the screen at a usable size and answers Ctrl+L and Ctrl+Q.
+# on the screen at a usable size and answers Ctrl+L and Ctrl+Q (for the junk, which is kept
+# rather than overwritten, after a message that the preferences were not saved).
 set -euo pipefail
 BUILD=$(cd "${1:?usage: badsettings.sh BUILD_DIR}" && pwd)
 source "$(dirname "$0")/../lib/xdrive.sh"
@@ -46,6 +47,11 @@ for kind in junk huge; do
     picture_changes "$frame" "$before" "$after" || fail "$kind: Ctrl+L changed nothing in the window"
     [ -n "${TAMRIK_KEEP_PICTURES:-}" ] && cp "$before" "$after" "$TAMRIK_KEEP_PICTURES/"
     press "$frame" ctrl+q
+    if [ $kind = junk ]; then
+        # The damaged file is kept, not overwritten, and the exit says so.
+        box=$(wait_window '^Velmora$') || fail "$kind: no message that the preferences were not saved"
+        press "$box" Return
+    fi
     wait_exit
     [ "$status" = 0 ] || fail "$kind: Ctrl+Q ended the program with status $status"
     echo "badsettings.sh: $kind settings: window at $X,$Y ${WIDTH}x$HEIGHT, colour list, exit 0"
