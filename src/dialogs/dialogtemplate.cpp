@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,8 @@ QWidget* Create(const ControlDef& def, const QString& text, QDialog& dialog) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
+    case ControlKind::Table:
+        return new QTableView(&dialog);
     case ControlKind::Icon:
         break;
     }

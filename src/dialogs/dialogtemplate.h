@@ -26,6 +26,7 @@ enum class ControlKind {
     Edit,     // one-line text field
     Text,     // static text
     Icon,     // static picture, set by the dialog
+    Table,    // rows of cells; the dialog gives it its model
 };
 
 // Window styles of a control.

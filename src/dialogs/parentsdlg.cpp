@@ -1,34 +1,16 @@
 #include "dialogs/parentsdlg.h"
 
+#include "dialogs/colourcompletion.h"
 #include "dialogs/parentscontrols.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
-
-namespace {
-
-// The first item, from start on and wrapping around, that begins with text; -1 for none.
-int FindPrefix(const QComboBox& combo, const QString& text, int start) {
-    const int count = combo.count();
-    for (int step = 0; step < count; ++step) {
-        const int item = (start + step) % count;
-        if (combo.itemText(item).startsWith(text, Qt::CaseInsensitive)) {
-            return item;
-        }
-    }
-    return -1;
-}
-
-} // namespace
 
 CParentsDlg::CParentsDlg(CModel& model, CSettings& settings, const DialogTexts& texts,
                          QWidget* parent)
@@ -189,24 +171,14 @@ void CParentsDlg::UpdateNextPatternButton(int parent) {
 void CParentsDlg::FillColourList(int parent, int colour) {
     QComboBox* combo = Combo(parent);
     combo->clear();
-    QStringList names;
-    names.reserve(m_colours.GetColourCount());
-    for (int i = 0; i < m_colours.GetColourCount(); ++i) {
-        names.push_back(QString::fromStdString(m_colours.GetColourName(i)));
-    }
-    // Sorted here: the combo box's own alphabetical insertion keeps no order.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        return collator.compare(a, b) < 0;
-    });
-    combo->addItems(names);
+    combo->addItems(CColourCompletion::SortedNames(m_colours));
     ShowColour(parent, colour);
 }
 
 void CParentsDlg::ShowColour(int parent, int colour) {
     QComboBox* combo = Combo(parent);
-    const int item = FindPrefix(*combo, QString::fromStdString(m_colours.GetColourName(colour)), 0);
+    const int item = CColourCompletion::FindPrefix(
+        *combo, QString::fromStdString(m_colours.GetColourName(colour)), 0);
     combo->setCurrentIndex(item);
     // The field may hold typed text while the selection stays; the item's text replaces it.
     combo->setEditText(item < 0 ? QString() : combo->itemText(item));
@@ -249,19 +221,14 @@ void CParentsDlg::OnColourSelEndOk(int parent) {
 void CParentsDlg::OnColourEditChange(int parent) {
     QComboBox* combo = Combo(parent);
     const QString text = combo->lineEdit()->text();
-    const int item = FindPrefix(*combo, text, 0);
-    if (item < 0 || FindPrefix(*combo, text, item + 1) != item) {
+    const int item = CColourCompletion::UniqueItem(*combo, text);
+    if (item < 0) {
         return;
     }
     const QString name = combo->itemText(item);
     combo->setEditText(name);
     ApplyColourName(parent, name);
-    // The completed rest stays selected, so that typing on replaces it.
-    QLineEdit* field = combo->lineEdit();
-    if (field->text().startsWith(text, Qt::CaseInsensitive)) {
-        field->setSelection(static_cast<int>(field->text().size()),
-                            static_cast<int>(text.size() - field->text().size()));
-    }
+    CColourCompletion::SelectCompletedRest(*combo, text);
 }
 
 void CParentsDlg::OnColourKillFocus(int parent) {
@@ -269,7 +236,7 @@ void CParentsDlg::OnColourKillFocus(int parent) {
     const QString text = combo->lineEdit()->text();
     const int current = m_parents.GetParentColour(parent);
     // A blank field begins every name; it stands for no choice, not for the first colour.
-    const int item = text.trimmed().isEmpty() ? -1 : FindPrefix(*combo, text, 0);
+    const int item = text.trimmed().isEmpty() ? -1 : CColourCompletion::FindPrefix(*combo, text, 0);
     if (item < 0) {
         combo->setEditText(QString::fromStdString(m_colours.GetColourName(current)));
         return;

@@ -1,3 +1,4 @@
+#include "applicationfont.h"
 #include "parentsfixture.h"
 
 #include <QAbstractItemView>
@@ -13,22 +14,6 @@
 namespace {
 
 using ParentsDialog = ParentsFixture;
-
-// The application's font at another size while it lives.
-class CApplicationFont {
-public:
-    explicit CApplicationFont(double points) : m_standard(QApplication::font()) {
-        QFont font = m_standard;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-    }
-    ~CApplicationFont() { QApplication::setFont(m_standard); }
-    CApplicationFont(const CApplicationFont&) = delete;
-    CApplicationFont& operator=(const CApplicationFont&) = delete;
-
-private:
-    QFont m_standard;
-};
 
 TEST_F(ParentsDialog, OpensWithTheParentsTogglesAndLanguageAsStored) {
     // Parent 1 with open alleles (Golden Agouti's pattern), parent 2 entered by hand.
