@@ -5,6 +5,7 @@ inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int ID_LIST_COLOURS = 32772;
 inline constexpr int ID_READ_HELP_TEXT = 32775;
 inline constexpr int ID_DEINSTALLATION = 32776;
+inline constexpr int ID_WHAT_THE_PARENTS_CARRY = 32779;
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_SAVE = 57603;
@@ -13,6 +14,9 @@ inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+// The recent files of the File menu, the most recent first.
+inline constexpr int ID_FILE_MRU_FILE1 = 57616;
+inline constexpr int kRecentFileCount = 4;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;

@@ -60,6 +60,10 @@ void CMainFrame::BuildMenu() {
                 popupMenu->addSeparator();
                 continue;
             }
+            if (item.command == ID_FILE_MRU_FILE1) {
+                AddRecentFileItems(*popupMenu, item);
+                continue;
+            }
             // The text keeps its "\tStrg+N": Qt shows the part after the tab as the
             // shortcut column. The keys themselves belong to the accelerator table.
             QAction* action = popupMenu->addAction(QString::fromStdString(item.text));
@@ -72,6 +76,35 @@ void CMainFrame::BuildMenu() {
                 m_statusBarAction = action;
             }
         }
+    }
+}
+
+void CMainFrame::AddRecentFileItems(QMenu& menu, const MenuItem& placeholder) {
+    m_noRecentFile = QString::fromStdString(placeholder.text);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const int command = ID_FILE_MRU_FILE1 + i;
+        QAction* action = menu.addAction(QString());
+        action->setStatusTip(Prompt(m_resources, command));
+        connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
+        m_recentFiles[static_cast<std::size_t>(i)] = action;
+    }
+    ShowRecentFiles({});
+}
+
+void CMainFrame::ShowRecentFiles(const QStringList& files) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = m_recentFiles[static_cast<std::size_t>(i)];
+        if (action == nullptr) {
+            continue;
+        }
+        const bool offered = i < files.size();
+        const bool placeholder = files.isEmpty() && i == 0;
+        action->setVisible(offered || placeholder);
+        action->setEnabled(offered);
+        // "&1 " and the path, its ampersands doubled so that none is taken for a mnemonic.
+        action->setText(offered ? "&" + QString::number(i + 1) + " " +
+                                      QString(files[i]).replace(u'&', QStringLiteral("&&"))
+                                : m_noRecentFile);
     }
 }
 

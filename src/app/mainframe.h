@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/commandids.h"
+
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 
 class CCommandRouter;
@@ -10,6 +13,7 @@ class CLockIndicators;
 class CResourceSet;
 class CSettings;
 class CStatusBar;
+struct MenuItem;
 
 // The program's only top-level window: menu 128 and the accelerator table of the resource set
 // in force, the status bar, the stored size and place, and the frame's own commands (Exit,
@@ -31,6 +35,10 @@ public:
     // A file dropped onto the window is opened through this, as Ctrl+O would.
     void SetOpenFile(OpenFile openFile) { m_openFile = std::move(openFile); }
 
+    // The recent files as the File menu offers them, the most recent first; with none, the
+    // menu's placeholder, greyed.
+    void ShowRecentFiles(const QStringList& files);
+
     void OnAppExit();
     void OnDeinstallation();
     void ToggleStatusBar();
@@ -44,6 +52,7 @@ protected:
 private:
     void BuildMenu();
     void BindAccelerators();
+    void AddRecentFileItems(QMenu& menu, const MenuItem& placeholder);
 
     const CResourceSet& m_resources;
     CSettings& m_settings;
@@ -52,4 +61,6 @@ private:
     CStatusBar* m_statusBar;
     CGeometryTracker* m_tracker;
     QAction* m_statusBarAction = nullptr;
+    std::array<QAction*, kRecentFileCount> m_recentFiles{};
+    QString m_noRecentFile;
 };

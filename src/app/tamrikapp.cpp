@@ -3,6 +3,7 @@
 #include "app/commandids.h"
 #include "app/lockindicators.h"
 #include "app/mainframe.h"
+#include "app/recentfiles.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/newcalculation.h"
 #include "dialogs/resourceicon.h"
@@ -76,7 +77,7 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     QGuiApplication::setDesktopFileName(CThemeIcon::kProgramIconName);
     if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();
-        if (!m_document->OpenDocument(file)) {
+        if (!OpenFile(file)) {
             m_exitCode = 1;
             return false;
         }
@@ -103,7 +104,9 @@ void CTamrikApp::CreateMainWindow() {
     m_view = new CTamrikView(*m_document, m_listing, m_model, m_settings, *m_resources,
                              *m_windowMessages, m_frame.get());
     m_frame->setCentralWidget(m_view);
-    m_frame->SetOpenFile([this](const QString& path) { m_document->OpenDocument(path); });
+    m_recentFiles = std::make_unique<CRecentFiles>(m_settings, *m_windowMessages);
+    m_frame->ShowRecentFiles(m_recentFiles->Files());
+    m_frame->SetOpenFile([this](const QString& path) { OpenFile(path); });
     QObject::connect(m_document.get(), &CTamrikDoc::TitleChanged, m_frame.get(),
                      &QWidget::setWindowTitle);
     m_frame->setWindowTitle(m_document->GetWindowTitle());
@@ -123,13 +126,17 @@ void CTamrikApp::ShowMainWindow() {
 void CTamrikApp::AddApplicationCommands() {
     m_router.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_router.Add(ID_FILE_NEW, [this] { m_document->OnNewDocument(); });
-    m_router.Add(ID_FILE_OPEN, [this] { m_document->OnFileOpen(); });
+    m_router.Add(ID_FILE_OPEN, [this] { Remember(m_document->OnFileOpen()); });
+    for (int entry = 0; entry < kRecentFileCount; ++entry) {
+        m_router.Add(ID_FILE_MRU_FILE1 + entry, [this, entry] { OnRecentFile(entry); });
+    }
     m_router.Add(ID_FILE_PRINT_SETUP, [this] { m_view->OnFilePrintSetup(); });
 }
 
 void CTamrikApp::AddDocumentCommands() {
-    m_router.Add(ID_FILE_SAVE, [this] { m_document->OnFileSave(); });
-    m_router.Add(ID_FILE_SAVE_AS, [this] { m_document->OnFileSaveAs(); });
+    m_router.Add(ID_FILE_SAVE, [this] { Remember(m_document->OnFileSave()); });
+    m_router.Add(ID_FILE_SAVE_AS, [this] { Remember(m_document->OnFileSaveAs()); });
+    m_router.Add(ID_WHAT_THE_PARENTS_CARRY, [this] { m_document->OnParentsCarry(); });
 }
 
 void CTamrikApp::AddViewCommands() {
@@ -138,6 +145,30 @@ void CTamrikApp::AddViewCommands() {
     m_router.Add(ID_FILE_PRINT, [this] { m_view->OnFilePrint(); });
     m_router.Add(ID_FILE_PRINT_DIRECT, [this] { m_view->OnFilePrintDirect(); });
     m_router.Add(ID_FILE_PRINT_PREVIEW, [this] { m_view->OnFilePrintPreview(); });
+}
+
+bool CTamrikApp::OpenFile(const QString& path) {
+    const bool opened = m_document->OpenDocument(path);
+    if (opened) {
+        m_recentFiles->Add(path);
+    } else {
+        m_recentFiles->Remove(path);
+    }
+    m_frame->ShowRecentFiles(m_recentFiles->Files());
+    return opened;
+}
+
+void CTamrikApp::OnRecentFile(int entry) {
+    if (entry < m_recentFiles->Files().size()) {
+        OpenFile(m_recentFiles->Files()[entry]);
+    }
+}
+
+void CTamrikApp::Remember(bool done) {
+    if (done) {
+        m_recentFiles->Add(m_document->GetPathName());
+        m_frame->ShowRecentFiles(m_recentFiles->Files());
+    }
 }
 
 void CTamrikApp::OnAppAbout() {

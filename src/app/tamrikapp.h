@@ -16,6 +16,7 @@
 
 class CLockIndicators;
 class CMainFrame;
+class CRecentFiles;
 class CTamrikDoc;
 class CTamrikView;
 class QTranslator;
@@ -52,6 +53,11 @@ private:
     void AddDocumentCommands();
     void AddViewCommands();
     void OnAppAbout();
+    // Opens a file and offers it among the recent files; a recent file that cannot be opened
+    // is no longer offered.
+    bool OpenFile(const QString& path);
+    void OnRecentFile(int entry);
+    void Remember(bool done);
 
     QString m_programFolder;
     CListing m_listing;
@@ -65,6 +71,7 @@ private:
     CCommandRouter m_router;
     std::unique_ptr<CMessageBox> m_windowMessages;
     std::unique_ptr<CTamrikDoc> m_document;
+    std::unique_ptr<CRecentFiles> m_recentFiles;
     // Destroyed first, with the view inside it, which uses the document.
     std::unique_ptr<CMainFrame> m_frame;
     CTamrikView* m_view = nullptr;

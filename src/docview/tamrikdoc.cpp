@@ -1,6 +1,7 @@
 #include "docview/tamrikdoc.h"
 
 #include "dialogs/newcalculation.h"
+#include "dialogs/parentscarrydlg.h"
 #include "genetics/model.h"
 #include "report/listing.h"
 #include "report/listingreader.h"
@@ -43,6 +44,17 @@ bool CTamrikDoc::OnNewDocument() {
     const bool calculated = NewCalculation(m_model, m_settings, m_resources, m_dialogParent) == 1;
     emit ListingChanged(false);
     return calculated;
+}
+
+bool CTamrikDoc::OnParentsCarry() {
+    CParentsCarryDlg dialog(m_model, m_settings, m_resources, m_dialogParent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    dialog.WriteListing(m_listing);
+    SetPathName({});
+    emit ListingChanged(true);
+    return true;
 }
 
 bool CTamrikDoc::OnFileOpen() {

@@ -26,6 +26,9 @@ public:
     // New calculation (57600): forgets the path, clears the listing, repaints the views
     // empty, then runs the parent-entry dialog; true when a calculation was completed.
     bool OnNewDocument();
+    // What the Parents Carry (32779): runs its dialog; on OK the listing shows what was worked
+    // out, as a new document without a file. True when it was.
+    bool OnParentsCarry();
     // Open (57601): asks for a file with the file dialog, then opens it; false when the
     // dialog was cancelled or the file could not be read.
     bool OnFileOpen();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -79,13 +80,18 @@ INSTANTIATE_TEST_SUITE_P(BothSets, MainFrameTest,
 
 TEST_P(MainFrameTest, EveryMenuItemClickedInItsOpenMenuSendsItsCommand) {
     ShowActive();
-    const std::vector<int> expected = {
-        ID_FILE_NEW,     ID_LIST_COLOURS,    ID_READ_HELP_TEXT,     ID_FILE_SAVE,
-        ID_FILE_SAVE_AS, ID_FILE_PRINT,      ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-        ID_APP_EXIT,     ID_VIEW_STATUS_BAR, ID_DEINSTALLATION,     ID_APP_ABOUT};
+    m_frame->ShowRecentFiles({"/tmp/a.txt", "/tmp/b.txt"});
+    const std::vector<int> expected = {ID_FILE_NEW,           ID_WHAT_THE_PARENTS_CARRY,
+                                       ID_LIST_COLOURS,       ID_READ_HELP_TEXT,
+                                       ID_FILE_OPEN,          ID_FILE_SAVE,
+                                       ID_FILE_SAVE_AS,       ID_FILE_PRINT,
+                                       ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
+                                       ID_FILE_MRU_FILE1,     ID_FILE_MRU_FILE1 + 1,
+                                       ID_APP_EXIT,           ID_VIEW_STATUS_BAR,
+                                       ID_DEINSTALLATION,     ID_APP_ABOUT};
     for (QMenu* popup : Popups()) {
         for (QAction* action : popup->actions()) {
-            if (action->isSeparator()) {
+            if (action->isSeparator() || !action->isVisible()) {
                 continue;
             }
             popup->popup(m_frame->mapToGlobal(QPoint(10, 10)));
@@ -117,14 +123,23 @@ TEST_P(MainFrameTest, MenuTextsStandAsTheSetGivesThem) {
 TEST_P(MainFrameTest, EveryAcceleratorKeySendsItsCommand) {
     ShowActive();
     const std::vector<std::pair<const char*, int>> keys = {
-        {"Ctrl+N", ID_FILE_NEW},       {"Ctrl+L", ID_LIST_COLOURS},
-        {"Ctrl+H", ID_READ_HELP_TEXT}, {"Ctrl+O", ID_FILE_OPEN},
-        {"Ctrl+S", ID_FILE_SAVE},      {"Ctrl+P", ID_FILE_PRINT},
-        {"Ctrl+Q", ID_APP_EXIT},       {"Ctrl+C", 57634},
-        {"Ctrl+Ins", 57634},           {"Ctrl+V", 57637},
-        {"Shift+Ins", 57637},          {"Ctrl+X", 57635},
-        {"Shift+Del", 57635},          {"Ctrl+Z", 57643},
-        {"Alt+Backspace", 57643},      {"F6", 57680},
+        {"Ctrl+N", ID_FILE_NEW},
+        {"Ctrl+I", ID_WHAT_THE_PARENTS_CARRY},
+        {"Ctrl+L", ID_LIST_COLOURS},
+        {"Ctrl+H", ID_READ_HELP_TEXT},
+        {"Ctrl+O", ID_FILE_OPEN},
+        {"Ctrl+S", ID_FILE_SAVE},
+        {"Ctrl+P", ID_FILE_PRINT},
+        {"Ctrl+Q", ID_APP_EXIT},
+        {"Ctrl+C", 57634},
+        {"Ctrl+Ins", 57634},
+        {"Ctrl+V", 57637},
+        {"Shift+Ins", 57637},
+        {"Ctrl+X", 57635},
+        {"Shift+Del", 57635},
+        {"Ctrl+Z", 57643},
+        {"Alt+Backspace", 57643},
+        {"F6", 57680},
         {"Shift+F6", 57681},
     };
     for (const auto& [key, command] : keys) {
@@ -132,6 +147,34 @@ TEST_P(MainFrameTest, EveryAcceleratorKeySendsItsCommand) {
         QTest::keySequence(m_frame.get(), QKeySequence(QString::fromLatin1(key)));
         EXPECT_EQ(m_commands, std::vector<int>{command}) << key;
     }
+}
+
+TEST_P(MainFrameTest, RecentFilesStandBeforeExitNumberedWithThePlaceholderGreyedWithoutAny) {
+    const auto recent = [this] {
+        QStringList shown;
+        QMenu* file = Popups()[0];
+        const QList<QAction*> actions = file->actions();
+        const auto exit = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+            return action->text().contains("\tCtrl+Q") || action->text().contains("\tStrg+Q");
+        });
+        // The entries lie between the last two separators before Exit.
+        for (auto it = exit - 2; it != actions.begin() && !(*it)->isSeparator(); --it) {
+            if ((*it)->isVisible()) {
+                shown.prepend((*it)->text() + ((*it)->isEnabled() ? "" : " (greyed)"));
+            }
+        }
+        return shown;
+    };
+    const QString placeholder =
+        English() ? "Recent File (greyed)" : QString::fromUtf8("Zuletzt geöffnete Datei (greyed)");
+    EXPECT_EQ(recent(), QStringList{placeholder});
+    m_frame->ShowRecentFiles({"/data/one.txt", "/data/R&D.txt", "/c.txt", "/d.txt"});
+    EXPECT_EQ(recent(),
+              (QStringList{"&1 /data/one.txt", "&2 /data/R&&D.txt", "&3 /c.txt", "&4 /d.txt"}));
+    m_frame->ShowRecentFiles({"/c.txt"});
+    EXPECT_EQ(recent(), QStringList{"&1 /c.txt"});
+    m_frame->ShowRecentFiles({});
+    EXPECT_EQ(recent(), QStringList{placeholder});
 }
 
 TEST_P(MainFrameTest, StatusBarShowsIdleTextAndTheHighlightedItemsPrompt) {
@@ -143,10 +186,15 @@ TEST_P(MainFrameTest, StatusBarShowsIdleTextAndTheHighlightedItemsPrompt) {
     // Opened from the menu bar, as a click on "File" opens it.
     m_frame->menuBar()->setActiveAction(file->menuAction());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
-    // Down twice highlights List Colours: its prompt is the text before the short name.
+    // Down twice highlights What the Parents Carry: its prompt is the text before the short
+    // name; List Colours follows.
     QTest::keyClick(file, Qt::Key_Down);
     QTest::keyClick(file, Qt::Key_Down);
     ASSERT_EQ(file->activeAction(), file->actions().at(1));
+    EXPECT_EQ(bar.currentMessage(),
+              English() ? "Work out what the parents carry from the colours of their young."
+                        : "Ermittelt aus den Farben der Jungen, was die Eltern tragen.");
+    QTest::keyClick(file, Qt::Key_Down);
     EXPECT_EQ(bar.currentMessage(),
               English() ? "Lists all colours and genotypes as used by Velmora."
                         : QString::fromUtf8(

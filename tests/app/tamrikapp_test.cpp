@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <algorithm>
@@ -209,6 +211,7 @@ TEST_P(CommandRouteTest, EveryCommandReachesItsOperation) {
     ASSERT_TRUE(Start(CModalDriver::Accept, {}, english));
     const std::vector<RouteCase> dialogs = {
         {ID_FILE_NEW, kParentsDialog},
+        {ID_WHAT_THE_PARENTS_CARRY, "CParentsCarryDlg"},
         {ID_FILE_OPEN, "QFileDialog"},
         {ID_FILE_SAVE, "QFileDialog"},
         {ID_FILE_SAVE_AS, "QFileDialog"},
@@ -244,6 +247,63 @@ TEST_P(CommandRouteTest, EveryCommandReachesItsOperation) {
     EXPECT_TRUE(m_driver->m_seen.empty());
     m_app->OnCommand(ID_APP_EXIT);
     EXPECT_FALSE(m_app->GetMainFrame()->isVisible());
+    Exit();
+}
+
+TEST_F(TamrikAppTest, WhatTheParentsCarryShowsItsListingAsANewDocumentAndCancelKeepsTheLast) {
+    InstallProgram();
+    const QString path = m_root.filePath("saved.txt");
+    WriteFile(path, "first line\r\n");
+    ASSERT_TRUE(Start(CModalDriver::Accept, {path}));
+    m_driver.emplace(CModalDriver::Reject);
+    m_app->OnCommand(ID_WHAT_THE_PARENTS_CARRY);
+    EXPECT_EQ(m_driver->Classes(), std::vector<std::string>{"CParentsCarryDlg"});
+    EXPECT_EQ(m_app->GetListing().GetLineCount(), 1);
+    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "saved.txt - Velmora");
+
+    // OK on the prefilled parents: the listing in the output language, under no file.
+    m_driver.emplace(CModalDriver::Accept);
+    m_app->OnCommand(ID_WHAT_THE_PARENTS_CARRY);
+    const CListing& listing = m_app->GetListing();
+    ASSERT_GT(listing.GetLineCount(), 20);
+    EXPECT_EQ(std::string(listing.GetLine(8)), "/// Eltern:");
+    EXPECT_EQ(std::string(listing.GetLine(11)),
+              "    Elternteil 1:  A- C- E- G- P-  (72 Genotyp(en))");
+    EXPECT_EQ(m_app->GetMainFrame()->windowTitle(), "Unbenannt - Velmora");
+    Exit();
+}
+
+TEST_F(TamrikAppTest, RecentFilesAreOfferedAtTheNextStartAndAVanishedOneIsRefusedAndDropped) {
+    InstallProgram();
+    const QString path = m_root.filePath("saved.txt");
+    WriteFile(path, "first line\r\n");
+    ASSERT_TRUE(Start(CModalDriver::Accept, {path}));
+    Exit();
+
+    ASSERT_TRUE(Start(CModalDriver::Accept));
+    const auto offered = [this] {
+        QStringList texts;
+        for (const QAction* action :
+             m_app->GetMainFrame()->menuBar()->actions().at(0)->menu()->actions()) {
+            if (action->isVisible() && action->text().startsWith("&1 ")) {
+                texts.push_back(action->text());
+            }
+        }
+        return texts;
+    };
+    EXPECT_EQ(offered(), QStringList{"&1 " + path});
+    ASSERT_TRUE(QFile::remove(path));
+    const int lines = m_app->GetListing().GetLineCount();
+    m_app->OnCommand(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(m_driver->m_seen.size(), 2U);
+    EXPECT_EQ(m_driver->m_seen[1].className, kMessageBox);
+    EXPECT_TRUE(m_driver->m_seen[1].text.startsWith("Error number 2\n"))
+        << m_driver->m_seen[1].text.toStdString();
+    EXPECT_EQ(m_app->GetListing().GetLineCount(), lines);
+    EXPECT_TRUE(offered().isEmpty());
+    Exit();
+    ASSERT_TRUE(Start(CModalDriver::Accept));
+    EXPECT_TRUE(offered().isEmpty());
     Exit();
 }
 

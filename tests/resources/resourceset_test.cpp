@@ -15,10 +15,11 @@
 namespace {
 // Every string number the two sets share.
 const std::vector<int> kStringNumbers = {
-    128,   32772, 32775, 32776, 57344, 57345, 57600, 57601, 57602, 57603, 57604, 57605,
-    57606, 57607, 57609, 57632, 57633, 57634, 57635, 57636, 57637, 57640, 57641, 57642,
-    57643, 57644, 57664, 57665, 57680, 57681, 59136, 59137, 59138, 59139, 59140, 59141,
-    59393, 61184, 61185, 61186, 61187, 61188, 61189, 61190, 61202, 61203, 61445, 61446,
+    128,   32772, 32775, 32776, 32779, 33050, 33051, 33052, 33053, 33054, 33055, 33056, 33057,
+    33058, 33059, 33060, 33061, 57616, 57617, 57618, 57619, 57344, 57345, 57600, 57601, 57602,
+    57603, 57604, 57605, 57606, 57607, 57609, 57632, 57633, 57634, 57635, 57636, 57637, 57640,
+    57641, 57642, 57643, 57644, 57664, 57665, 57680, 57681, 59136, 59137, 59138, 59139, 59140,
+    59141, 59393, 61184, 61185, 61186, 61187, 61188, 61189, 61190, 61202, 61203, 61445, 61446,
     61447, 61448, 61449, 61450, 61451, 61453, 61454, 61455, 61456, 61457,
 };
 
@@ -125,7 +126,8 @@ TEST_F(ResourceSets, TextsFitWindows1252) {
 
 TEST_F(ResourceSets, MenusHaveTheSameCommandsInTheSamePlaces) {
     const std::vector<std::vector<int>> expected = {
-        {57600, 32772, 32775, 0, 57603, 57604, 0, 57607, 57609, 57606, 0, 57665},
+        {57600, 32779, 32772, 32775, 0, 57601, 57603, 57604, 0, 57607, 57609, 57606, 0, 57616, 0,
+         57665},
         {59393},
         {32776},
         {57664},
@@ -176,11 +178,11 @@ TEST_F(ResourceSets, MenuCommandsHavePromptsAndShowTheirShortcuts) {
 
 TEST_F(ResourceSets, AcceleratorTablesAreEqual) {
     const std::vector<std::pair<std::string, int>> expected = {
-        {"Ctrl+N", 57600},    {"Ctrl+L", 32772}, {"Ctrl+H", 32775},        {"Ctrl+O", 57601},
-        {"Ctrl+S", 57603},    {"Ctrl+P", 57607}, {"Ctrl+Q", 57665},        {"Ctrl+C", 57634},
-        {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637}, {"Shift+Ins", 57637},     {"Ctrl+X", 57635},
-        {"Shift+Del", 57635}, {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643}, {"F6", 57680},
-        {"Shift+F6", 57681},
+        {"Ctrl+N", 57600}, {"Ctrl+I", 32779},    {"Ctrl+L", 32772}, {"Ctrl+H", 32775},
+        {"Ctrl+O", 57601}, {"Ctrl+S", 57603},    {"Ctrl+P", 57607}, {"Ctrl+Q", 57665},
+        {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637}, {"Shift+Ins", 57637},
+        {"Ctrl+X", 57635}, {"Shift+Del", 57635}, {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643},
+        {"F6", 57680},     {"Shift+F6", 57681},
     };
     for (const CResourceSet* set : Sets()) {
         std::vector<std::pair<std::string, int>> table;
@@ -212,6 +214,28 @@ TEST_F(ResourceSets, ParentDialogsDifferInSevenTexts) {
     }
     EXPECT_EQ(de.controls.at("1007"), "c(b)");
     EXPECT_EQ(de.controls.at("1134"), "sp(+) sp(+)");
+}
+
+TEST_F(ResourceSets, ParentsCarryDialogsHaveTheSameControlsAndMessagesTheSamePlaceholders) {
+    const DialogTexts de = Dialog(german, 130);
+    const DialogTexts en = Dialog(*english, 130);
+    EXPECT_EQ(de.caption, "Was die Eltern tragen");
+    EXPECT_EQ(en.caption, "What the Parents Carry");
+    // Every text but OK's is the set's own; the column headings are named, not numbered.
+    EXPECT_EQ(DifferingControls(de, en), (std::set<std::string>{"2", "1201", "1203", "1205", "1207",
+                                                                "1208", "colour", "count"}));
+    const auto placeholders = [](const std::string& text) {
+        std::set<std::string> found;
+        for (std::size_t at = text.find('%'); at != std::string::npos;
+             at = text.find('%', at + 1)) {
+            found.insert(text.substr(at, 2));
+        }
+        return found;
+    };
+    for (int id = 33050; id <= 33061; ++id) {
+        EXPECT_FALSE(placeholders(String(german, id)).empty()) << id;
+        EXPECT_EQ(placeholders(String(german, id)), placeholders(String(*english, id))) << id;
+    }
 }
 
 TEST_F(ResourceSets, AboutBoxesDifferInCaptionAndVersion) {
