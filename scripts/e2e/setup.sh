@@ -151,11 +151,13 @@ small_disk() {
 
 if small_disk "$WORK/small" 1m; then
     echo "Full disk under the copy"
+    # Room for the directory, not for the program.
+    head -c 1000k /dev/zero >"$WORK/small/filler"
     rm -rf "$XDG_CONFIG_DIRS"
     start_and_choose "$WORK/small/Tamrik" English
     answer_boxes 2
     [ "$STATUS" = 1 ] || fail "setup ended with $STATUS on a full disk"
-    [ -z "$(ls -A "$WORK/small")" ] || fail "a full disk kept $(ls -A "$WORK/small")"
+    [ "$(ls -A "$WORK/small")" = filler ] || fail "a full disk kept $(ls -A "$WORK/small")"
     [ ! -e "$XDG_CONFIG_DIRS" ] || fail "a failed copy wrote machine-wide"
 
     echo "Full disk under the record"
