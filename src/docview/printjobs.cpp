@@ -1,13 +1,20 @@
 #include "docview/printjobs.h"
 
+#include "docview/piecedevice.h"
+#include "report/atomicfile.h"
 #include "report/messagetext.h"
 
+#include <QFile>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <system_error>
 
 CPrintJobs::CPrintJobs(CListingDrawing& drawing, QWidget* dialogParent)
     : m_drawing(drawing), m_dialogParent(dialogParent), m_printer(QPrinter::HighResolution) {
@@ -29,13 +36,43 @@ CPrintJobs::Outcome CPrintJobs::Run(bool withDialog) {
     if (!OnPreparePrinting(withDialog)) {
         return Outcome::Cancelled;
     }
-    return PrintOn(m_printer) ? Outcome::Printed : Outcome::Failed;
+    m_fileFailure.clear();
+    const QString file = m_printer.outputFileName();
+    const bool toFile = m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty();
+    return (toFile ? PrintToFile(file) : PrintOn(m_printer)) ? Outcome::Printed : Outcome::Failed;
+}
+
+bool CPrintJobs::PrintToFile(const QString& file) {
+    bool drawn = false;
+    std::string error;
+    int errorNumber = 0;
+    // The same engine as the printer's own PDF output, with the printer's page and
+    // resolution, writing to the saver instead of a file of its own.
+    const bool saved = CAtomicFile::Write(
+        QFile::encodeName(file).toStdString(),
+        [&](const std::function<void(std::string_view)>& write) {
+            CPieceDevice device(write);
+            QPdfWriter pdf(&device);
+            pdf.setPdfVersion(m_printer.pdfVersion());
+            pdf.setTitle(m_printer.docName());
+            pdf.setCreator(m_printer.creator());
+            pdf.setResolution(m_printer.resolution());
+            pdf.setPageLayout(m_printer.pageLayout());
+            drawn = PrintOn(pdf);
+        },
+        error, errorNumber);
+    if (!saved) {
+        m_fileFailure = std::generic_category().message(errorNumber);
+    }
+    return saved && drawn;
 }
 
 std::string CPrintJobs::FailureText() const {
     const QString file = m_printer.outputFileName();
     if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        return "cannot print to the file " + CMessageText::Quote(file.toStdString());
+        const std::string text =
+            "cannot print to the file " + CMessageText::Quote(file.toStdString());
+        return m_fileFailure.empty() ? text : text + ": " + m_fileFailure;
     }
     const QString name = m_printer.printerName();
     if (m_printer.outputFormat() == QPrinter::NativeFormat && !name.isEmpty()) {
@@ -56,7 +93,7 @@ void CPrintJobs::Setup() {
     dialog.exec();
 }
 
-bool CPrintJobs::PrintOn(QPrinter& printer) {
+bool CPrintJobs::PrintOn(QPagedPaintDevice& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -65,10 +102,11 @@ bool CPrintJobs::PrintOn(QPrinter& printer) {
     const int h = std::max(m_drawing.LineHeight(&printer), 1);
     const int perPage = LinesPerPage(printer);
     const int pages = std::max((m_drawing.GetListing().GetLineCount() + perPage - 1) / perPage, 1);
-    // The page range of the print dialog, when one was chosen.
-    const bool range = printer.printRange() == QPrinter::PageRange;
-    const int first = range ? std::max(printer.fromPage(), 1) : 1;
-    const int last = range && printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+    // The page range of the print dialog, when one was chosen (the preview's printer is this
+    // one too).
+    const bool range = m_printer.printRange() == QPrinter::PageRange;
+    const int first = range ? std::max(m_printer.fromPage(), 1) : 1;
+    const int last = range && m_printer.toPage() > 0 ? std::min(m_printer.toPage(), pages) : pages;
     for (int page = first; page <= last; ++page) {
         if (page > first) {
             printer.newPage();
@@ -83,7 +121,7 @@ bool CPrintJobs::PrintOn(QPrinter& printer) {
     return painter.end();
 }
 
-int CPrintJobs::LinesPerPage(QPrinter& printer) const {
+int CPrintJobs::LinesPerPage(QPaintDevice& printer) const {
     const int h = std::max(QFontMetrics(m_drawing.GetPrintFont().GetFont(), &printer).height(), 1);
     return std::max(printer.height() / h, 1);
 }

@@ -23,7 +23,7 @@ public:
     Outcome Print();
     // On the printer as it stands, without a dialog.
     Outcome PrintDirect();
-    // Why the last job failed: the printer or the file that could not be opened.
+    // Why the last job failed: the printer, or the file that could not be written and why.
     std::string FailureText() const;
     void Preview();
     void Setup();
@@ -31,11 +31,15 @@ public:
     QPrinter& GetPrinter() { return m_printer; }
 
     // How many lines one page of printer holds.
-    int LinesPerPage(QPrinter& printer) const;
+    int LinesPerPage(QPaintDevice& printer) const;
 
 private:
-    // The job on any printer (the preview's too): the hooks around the page loop.
-    bool PrintOn(QPrinter& printer);
+    // The job on any printer (the preview's and a PDF file's too): the hooks around the page
+    // loop, the pages chosen in the print dialog.
+    bool PrintOn(QPagedPaintDevice& printer);
+    // A PDF file is written as a saved listing is, whole or not at all, so that a full disk
+    // is reported and leaves no truncated file.
+    bool PrintToFile(const QString& file);
     Outcome Run(bool withDialog);
     // The print dialog; false when it was cancelled.
     bool OnPreparePrinting(bool withDialog);
@@ -45,4 +49,6 @@ private:
     CListingDrawing& m_drawing;
     QWidget* m_dialogParent;
     QPrinter m_printer;
+    // Why the last file could not be written, empty when it was not that.
+    std::string m_fileFailure;
 };

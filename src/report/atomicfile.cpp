@@ -237,8 +237,15 @@ bool CAtomicFile::Write(const fs::path& path, std::string_view bytes, std::strin
 }
 
 bool CAtomicFile::Write(const fs::path& path, const Pieces& pieces, std::string& error) {
+    int errorNumber = 0;
+    return Write(path, pieces, error, errorNumber);
+}
+
+bool CAtomicFile::Write(const fs::path& path, const Pieces& pieces, std::string& error,
+                        int& errorNumber) {
     bool readOnly = false;
     const int code = Save(path, pieces, readOnly);
+    errorNumber = code;
     if (code != 0) {
         error = Message(path, code, readOnly);
     }

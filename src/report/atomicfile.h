@@ -27,4 +27,7 @@ public:
                       int& errorNumber);
     // The same with the bytes made piece by piece; pieces is called once.
     static bool Write(const std::filesystem::path& path, const Pieces& pieces, std::string& error);
+    // The same, with the errno-style code of a failure in errorNumber.
+    static bool Write(const std::filesystem::path& path, const Pieces& pieces, std::string& error,
+                      int& errorNumber);
 };

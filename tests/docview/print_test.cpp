@@ -1,5 +1,7 @@
 #include "docviewfixture.h"
 
+#include "report/writefault.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QPainter>
@@ -7,6 +9,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -70,6 +75,11 @@ protected:
             }
         }
         return lines;
+    }
+
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QString pdf = folder.filePath("listing.pdf");
@@ -172,6 +182,48 @@ TEST_F(Print, AJobThatCannotStartIsReportedWithItsFile) {
     printer().setOutputFileName(pdf);
     view.OnFilePrintDirect();
     EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(PrintedLines(), ListingLines());
+}
+
+TEST_F(Print, AFileThatCannotBeWrittenWholeIsReportedAndNoPartOfItIsLeft) {
+    FillListing(300, 20, "Old");
+    ASSERT_EQ(view.GetPrintJobs().PrintDirect(), Outcome::Printed);
+    const QByteArray old = Bytes(pdf);
+    ASSERT_TRUE(old.startsWith("%PDF-"));
+    FillListing(600, 20, "New");
+    const struct {
+        const char* what;
+        QString file;
+        bool fault; // the disk is full after the first kilobyte, else the file is /dev/full
+    } cases[] = {
+        {"the PDF printed before", pdf, true},
+        {"a new file", folder.filePath("new.pdf"), true},
+        {"a device that is always full", "/dev/full", false},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        printer().setOutputFileName(c.file);
+        {
+            const std::optional<CWriteFault> full =
+                c.fault ? std::make_optional<CWriteFault>(ENOSPC, 1024) : std::nullopt;
+            view.OnFilePrintDirect();
+        }
+        ASSERT_EQ(messages.shown.size(), 1U) << c.what;
+        EXPECT_EQ(messages.shown[0].text, "cannot print to the file \"" + c.file.toStdString() +
+                                              "\": No space left on device")
+            << c.what;
+        EXPECT_EQ(messages.shown[0].style, kStyleError);
+        EXPECT_EQ(Bytes(pdf), old) << c.what;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"listing.pdf"})
+            << c.what;
+        EXPECT_FALSE(view.GetDrawing().IsPrinter(&printer()));
+    }
+    // With room again the same job prints every page, and says nothing.
+    messages.shown.clear();
+    printer().setOutputFileName(pdf);
+    view.OnFilePrintDirect();
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(PrintedLines(), ListingLines());
 }
 
