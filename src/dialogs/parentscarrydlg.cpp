@@ -112,6 +112,19 @@ CParentsCarryDlg::CParentsCarryDlg(const CModel& model, const CSettings& setting
     connect(m_template.Get<QAbstractButton>(IDCANCEL), &QAbstractButton::clicked, this,
             &QDialog::reject);
 
+    // A refusal goes as soon as the user changes what was typed.
+    for (int p = 0; p < 2; ++p) {
+        connect(ParentField(p)->lineEdit(), &QLineEdit::textEdited, this,
+                &CParentsCarryDlg::ClearRefusal);
+    }
+    connect(m_young, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (!roles.contains(Qt::BackgroundRole)) {
+                    ClearRefusal();
+                }
+            });
+    connect(m_young, &QAbstractItemModel::rowsRemoved, this, &CParentsCarryDlg::ClearRefusal);
+
     auto* message = m_template.Get<QLabel>(IDC_CARRY_MESSAGE);
     QPalette palette = message->palette();
     palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
@@ -121,7 +134,13 @@ CParentsCarryDlg::CParentsCarryDlg(const CModel& model, const CSettings& setting
     ParentField(0)->lineEdit()->selectAll();
 }
 
-CParentsCarryDlg::~CParentsCarryDlg() = default;
+CParentsCarryDlg::~CParentsCarryDlg() {
+    // An editor still open commits while the window goes, after this part of the dialog.
+    m_young->disconnect(this);
+    for (int p = 0; p < 2; ++p) {
+        ParentField(p)->lineEdit()->disconnect(this);
+    }
+}
 
 QComboBox* CParentsCarryDlg::ParentField(int parent) const {
     return m_template.Get<QComboBox>(parent == 0 ? IDC_CARRY_PARENT_1 : IDC_CARRY_PARENT_2);
@@ -298,12 +317,19 @@ void CParentsCarryDlg::Refuse(QWidget* field, const QString& message) {
 void CParentsCarryDlg::RefuseCell(int row, int column, const QString& message) {
     m_young->item(row, column)->setBackground(kRefused);
     QTableView* table = YoungTable();
-    table->setCurrentIndex(m_young->index(row, column));
+    // The cell becomes current unselected, so that its mark shows.
+    table->selectionModel()->setCurrentIndex(m_young->index(row, column),
+                                             QItemSelectionModel::Clear);
     table->setFocus();
     m_template.Get<QLabel>(IDC_CARRY_MESSAGE)->setText(message);
 }
 
 void CParentsCarryDlg::ClearRefusal() {
+    auto* message = m_template.Get<QLabel>(IDC_CARRY_MESSAGE);
+    if (message->text().isEmpty()) {
+        return;
+    }
+    message->clear();
     for (int parent = 0; parent < 2; ++parent) {
         ParentField(parent)->setProperty(kRefusedProperty, false);
         ParentField(parent)->setPalette(QPalette());
@@ -313,7 +339,6 @@ void CParentsCarryDlg::ClearRefusal() {
             m_young->item(row, column)->setData(QVariant(), Qt::BackgroundRole);
         }
     }
-    m_template.Get<QLabel>(IDC_CARRY_MESSAGE)->clear();
 }
 
 QString CParentsCarryDlg::String(int id) const {

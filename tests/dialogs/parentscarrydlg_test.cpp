@@ -297,13 +297,12 @@ TEST_F(ParentsCarryDialog, BadInputIsRefusedInTheDialogWithTheFieldMarkedAndEver
                       c.young[row].count ? c.young[row].count : "1");
         }
     }
-    // Put right, the marks go and OK goes through.
-    TypeParent(1, "Black");
+    // Put right, the mark goes at once and OK goes through.
     m_dialog->Young()->item(1, 1)->setText("4000");
-    ClickOk();
-    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(CellMarked(1, 1));
     EXPECT_TRUE(m_dialog->Message().isEmpty());
+    ClickOk();
+    EXPECT_EQ(m_dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(ParentsCarryDialog, TheGermanSetRefusesInGerman) {
@@ -313,6 +312,9 @@ TEST_F(ParentsCarryDialog, TheGermanSetRefusesInGerman) {
     EXPECT_EQ(m_dialog->Message(),
               "Elterntier 1: Geben Sie einen Farbnamen oder einen Genotyp A C E G P ein.");
     EXPECT_TRUE(FieldMarked(0));
+    QTest::keyClicks(m_dialog->ParentField(0)->lineEdit(), "Sch");
+    EXPECT_FALSE(FieldMarked(0));
+    EXPECT_TRUE(m_dialog->Message().isEmpty());
 }
 
 TEST_F(ParentsCarryDialog, ImpossibleYoungAreSaidInAMessageBoxNamingThemAndTheDialogStays) {
