@@ -6,6 +6,11 @@
 #include <map>
 #include <numeric>
 
+namespace {
+// The pairs of parents' states a family's elimination looks at, at most.
+constexpr std::size_t kMaxParentStates = 1296;
+} // namespace
+
 CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colours,
                            const Pedigree& pedigree)
     : m_space(space) {
@@ -81,32 +86,6 @@ CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colo
     }
 }
 
-template <typename Add>
-void CLocusGroups::ForEachYoung(int group, int sire, int dam, Add add) const {
-    // Locus by locus, the young's pairs with their counts out of 4.
-    int state = 0;
-    unsigned count = 1;
-    const std::vector<int>& loci = m_groups[group].loci;
-    const auto place = [&](const auto& self, std::size_t at) -> void {
-        if (at == loci.size()) {
-            add(state, count);
-            return;
-        }
-        const int locus = loci[at];
-        const auto& counts = m_counts[locus][GetPairOf(sire, locus)][GetPairOf(dam, locus)];
-        for (int pair = 0; pair < m_space.GetPairCount(locus); ++pair) {
-            if (counts[pair] != 0) {
-                state += pair * m_stride[locus];
-                count *= counts[pair];
-                self(self, at + 1);
-                count /= counts[pair];
-                state -= pair * m_stride[locus];
-            }
-        }
-    };
-    place(place, 0);
-}
-
 void CLocusGroups::EliminateStates(int group, const Pedigree& pedigree) {
     std::vector<std::vector<int>>& states = m_groups[group].states;
     const std::size_t stateCount = static_cast<std::size_t>(GetStateCount(group));
@@ -137,6 +116,10 @@ void CLocusGroups::EliminateStates(int group, const Pedigree& pedigree) {
             std::fill(seenSire.begin(), seenSire.end(), 0);
             std::fill(seenDam.begin(), seenDam.end(), 0);
             const std::vector<int>& dams = dam >= 0 ? states[dam] : anyState;
+            // Dropping states only saves work later: a family too big to look at is left be.
+            if (states[sire].size() * dams.size() > kMaxParentStates) {
+                continue;
+            }
             for (const int s : states[sire]) {
                 for (const int d : dams) {
                     ForEachYoung(group, s, d, [&](int y, unsigned) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 CPairPlanner::CPairPlanner(const CColonyInference& inference, const CColourTable& colours)
     : m_inference(inference), m_kinship(inference.GetPedigree()) {
@@ -26,26 +27,50 @@ std::vector<CJointSweep> CPairPlanner::Sweeps(int sire, const std::atomic<bool>*
 std::vector<std::vector<mpz_class>>
 CPairPlanner::YoungStates(const std::vector<CJointSweep>& sweeps, int sire, int dam) const {
     const CLocusGroups& groups = m_inference.GetGroups();
+    const CGenotypeSpace& space = groups.GetSpace();
     std::vector<std::vector<mpz_class>> young;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
         const CTreeCalibration& calibration = m_inference.GetCalibration(group);
         const std::vector<std::vector<mpz_class>> joint = sweeps[group].GetJoint(dam);
         const std::vector<int>& sireStates = calibration.GetStates(sire);
         const std::vector<int>& damStates = calibration.GetStates(dam);
-        std::vector<mpz_class>& weights =
-            young.emplace_back(static_cast<std::size_t>(groups.GetStateCount(group)), mpz_class(0));
+        // Weights over (young, sire, dam) states, where the young's pairs replace the parents'
+        // locus by locus: parents' pairs that give the same young merge at each step.
+        const long long states = groups.GetStateCount(group);
+        std::unordered_map<long long, mpz_class> weights;
         for (std::size_t i = 0; i < sireStates.size(); ++i) {
             for (std::size_t j = 0; j < damStates.size(); ++j) {
-                if (joint[i][j] == 0) {
-                    continue;
+                if (joint[i][j] != 0) {
+                    weights[sireStates[i] * states + damStates[j]] = joint[i][j];
                 }
-                for (int state = 0; state < groups.GetStateCount(group); ++state) {
-                    if (const unsigned count =
-                            groups.GetTransmission(group, state, sireStates[i], damStates[j])) {
-                        mpz_addmul_ui(weights[state].get_mpz_t(), joint[i][j].get_mpz_t(), count);
+            }
+        }
+        for (const int locus : groups.GetLoci(group)) {
+            const int stride = groups.GetStride(locus);
+            std::unordered_map<long long, mpz_class> next;
+            for (const auto& [key, weight] : weights) {
+                const int y = static_cast<int>(key / (states * states));
+                const int s = static_cast<int>(key / states % states);
+                const int d = static_cast<int>(key % states);
+                const int sirePair = groups.GetPairOf(s, locus);
+                const int damPair = groups.GetPairOf(d, locus);
+                for (int pair = 0; pair < space.GetPairCount(locus); ++pair) {
+                    if (const unsigned count = groups.GetCount(locus, sirePair, damPair, pair)) {
+                        const long long merged =
+                            (static_cast<long long>(y + pair * stride) * states +
+                             (s - sirePair * stride)) *
+                                states +
+                            (d - damPair * stride);
+                        mpz_addmul_ui(next[merged].get_mpz_t(), weight.get_mpz_t(), count);
                     }
                 }
             }
+            weights = std::move(next);
+        }
+        std::vector<mpz_class>& result =
+            young.emplace_back(static_cast<std::size_t>(states), mpz_class(0));
+        for (const auto& [key, weight] : weights) {
+            result[static_cast<std::size_t>(key / (states * states))] += weight;
         }
     }
     return young;
