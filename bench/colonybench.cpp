@@ -1,0 +1,205 @@
+// The colony's inference of every animal and the planner's ranking of 20 sires x 20 dams, each
+// as a tamrik-cli process on registers bred by the register generator, beside tamrik-cli infer
+// of two open parents with five young as a process in the same run; and their peak memory.
+#include "ratioreporter.h"
+#include "registergenerator.h"
+
+#include "colony/register.h"
+#include "genetics/model.h"
+#include "inference/genotypespace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+const std::string kOpen = "-- -- -- -- --";
+
+struct Exit {
+    int status = -1;
+    long peakKiB = 0;
+};
+
+// Runs tamrik-cli with its output thrown away.
+Exit RunCli(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {TAMRIK_CLI};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, TAMRIK_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) {
+        return {};
+    }
+    return {WEXITSTATUS(status), usage.ru_maxrss};
+}
+
+// The registers, written once into a folder of their own, and how each run ended.
+class CRegisters {
+public:
+    CRegisters() : m_folder(std::filesystem::temp_directory_path() / "tamrik-colonybench") {
+        std::filesystem::create_directories(m_folder);
+    }
+    ~CRegisters() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // The file of a register of that many animals, a share of them with known genotypes.
+    std::string File(int animals, double genotypes) {
+        const std::string path =
+            (m_folder / ("r" + std::to_string(animals) + "_" +
+                         std::to_string(static_cast<int>(genotypes * 100)) + ".csv"))
+                .string();
+        if (!std::filesystem::exists(path)) {
+            RegisterShape shape;
+            shape.animals = animals;
+            shape.genotypes = genotypes;
+            std::ofstream(path) << CRegisterGenerator(m_loci, m_colours, shape).Generate();
+        }
+        return path;
+    }
+    // The first 20 males and 20 females of the register.
+    std::vector<std::string> Candidates(const std::string& file) {
+        const CGenotypeSpace space(m_loci);
+        RegisterError error;
+        const std::optional<CRegister> colony = CRegister::ReadFile(file, m_colours, space, error);
+        std::string sires;
+        std::string dams;
+        int males = 0;
+        int females = 0;
+        for (int animal = 0; colony && animal < colony->GetAnimalCount(); ++animal) {
+            const Sex sex = colony->GetSex(animal);
+            std::string& list = sex == Sex::Male ? sires : dams;
+            int& count = sex == Sex::Male ? males : females;
+            if (sex != Sex::Unknown && count < 20) {
+                list += (list.empty() ? "" : ",") + colony->GetId(animal);
+                ++count;
+            }
+        }
+        return {"--sires", sires, "--dams", dams};
+    }
+    std::map<std::string, Exit> exits;
+
+private:
+    std::filesystem::path m_folder;
+    CSettings m_settings{800, 600};
+    CLocusTable m_loci;
+    CColourTable m_colours{m_loci, m_settings};
+};
+
+CRegisters& Registers() {
+    static CRegisters registers;
+    return registers;
+}
+
+void Process(benchmark::State& state, const std::string& name,
+             const std::vector<std::string>& arguments) {
+    Exit exit;
+    for (auto _ : state) {
+        exit = RunCli(arguments);
+        if (exit.status < 0) {
+            state.SkipWithError("tamrik-cli did not run");
+            break;
+        }
+    }
+    Registers().exits[name] = exit;
+}
+
+std::vector<std::string> Colony(int animals, double genotypes) {
+    return {"colony", Registers().File(animals, genotypes), "--tsv"};
+}
+
+std::vector<std::string> Plan(double genotypes) {
+    const std::string file = Registers().File(200, genotypes);
+    std::vector<std::string> arguments = {"plan", file, "--target", "Black", "--tsv"};
+    const std::vector<std::string> candidates = Registers().Candidates(file);
+    arguments.insert(arguments.end(), candidates.begin(), candidates.end());
+    return arguments;
+}
+
+void Register(const std::string& name, const std::vector<std::string>& arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), Process, name, arguments)
+        ->Unit(benchmark::kMillisecond);
+}
+
+void PrintCase(const CRatioReporter& reporter, const char* what, const std::string& name,
+               double floor, const char* goal) {
+    const double time = reporter.GetMicroseconds(name);
+    const Exit exit = Registers().exits[name];
+    if (time < 0) {
+        return;
+    }
+    if (exit.status != 0) {
+        std::printf("%-46s refused, exit status %d, after %8.2f ms\n", what, exit.status,
+                    time / 1e3);
+        return;
+    }
+    std::printf("%-46s %10.2f ms, %7.1f times infer (goal: %s), peak %6.1f MB\n", what, time / 1e3,
+                time / floor, goal, static_cast<double>(exit.peakKiB) / 1024.0);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    Register("ProcessInfer", {"infer", kOpen, kOpen, "Golden Agouti", "Black", "Argente Golden",
+                              "Dark Eyed Honey (DEH)", "Pink Eyed White (PEW)", "--tsv"});
+    // As asked: 8 generations, a quarter of the matings inbred, 90% of the colours recorded.
+    Register("ProcessColony200", Colony(200, 0.0));
+    Register("ProcessColony1000", Colony(1000, 0.0));
+    Register("ProcessPlan200", Plan(0.0));
+    // The same with half and with nine in ten of the genotypes known, as after test matings.
+    for (const auto& [suffix, known] : {std::pair{"Half", 0.5}, std::pair{"Known", 0.9}}) {
+        Register(std::string("ProcessColony200") + suffix, Colony(200, known));
+        Register(std::string("ProcessColony1000") + suffix, Colony(1000, known));
+        Register(std::string("ProcessPlan200") + suffix, Plan(known));
+    }
+    return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
+        const double infer = reporter.GetMicroseconds("ProcessInfer");
+        if (infer <= 0) {
+            return;
+        }
+        std::printf("\ntamrik-cli infer process, open x open, five young: %8.2f ms\n", infer / 1e3);
+        for (const auto& [known, title] : {std::pair{"", "as asked (colours only)"},
+                                           std::pair{"Half", "half the genotypes known"},
+                                           std::pair{"Known", "nine in ten genotypes known"}}) {
+            std::printf("\n%s:\n", title);
+            const std::string suffix = known;
+            PrintCase(reporter, "colony, 200 animals", "ProcessColony200" + suffix, infer,
+                      "at most 100");
+            PrintCase(reporter, "colony, 1000 animals", "ProcessColony1000" + suffix, infer,
+                      "at most 5 x 200");
+            PrintCase(reporter, "plan --target, 20 x 20 of 200 animals", "ProcessPlan200" + suffix,
+                      infer, "at most 50");
+            const double small = reporter.GetMicroseconds("ProcessColony200" + suffix);
+            const double large = reporter.GetMicroseconds("ProcessColony1000" + suffix);
+            if (small > 0 && large > 0 &&
+                Registers().exits["ProcessColony200" + suffix].status == 0 &&
+                Registers().exits["ProcessColony1000" + suffix].status == 0) {
+                std::printf("%-46s %10.2f    (goal: at most 5)\n", "ratio 1000 / 200 animals",
+                            large / small);
+            }
+        }
+    });
+}
