@@ -66,30 +66,37 @@ wait_exit
 [ "$status" = 0 ] || fail "Ctrl+Q ended the program with status $status"
 
 # An ordinary user with a folder of its own that holds a file of mode 0444; the user reaches
-# the installation and the X server through names alone.
+# the installation and the X server through names alone. Run as root, the script plays the
+# user nobody; run as an ordinary user, it is that user itself.
 chmod 711 "$WORK"
-user="$WORK/nobody"
+user="$WORK/user"
 mkdir -p "$user/runtime"
 cp "$XAUTHORITY" "$user/xauthority"
 chmod 700 "$user/runtime"
-chown -R nobody:nogroup "$user"
-as_nobody() {
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env XAUTHORITY="$user/xauthority" XDG_RUNTIME_DIR="$user/runtime" \
+if [ "$(id -u)" = 0 ]; then
+    give_user() { chown -R nobody:nogroup "$@"; }
+    as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+else
+    give_user() { :; }
+    as_user() { "$@"; }
+fi
+give_user "$user"
+in_user_session() {
+    as_user env XAUTHORITY="$user/xauthority" XDG_RUNTIME_DIR="$user/runtime" \
         XDG_CONFIG_HOME="$user/config" "$@"
 }
 readonly_file() {
     printf 'old listing\r\n' >"$1"
-    chown nobody:nogroup "$1"
+    give_user "$1"
     chmod 0444 "$1"
 }
 readonly_file "$user/kept.txt"
-as_nobody "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" 2>"$WORK/err" &&
+in_user_session "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" 2>"$WORK/err" &&
     fail "tamrik-cli -o replaced a read-only file"
 grep -q 'is read-only' "$WORK/err" || fail "tamrik-cli -o said: $(cat "$WORK/err")"
 [ "$(cat "$user/kept.txt")" = $'old listing\r' ] || fail "tamrik-cli -o changed the read-only file"
 
-start_program as_nobody "$program/Tamrik"
+start_program in_user_session "$program/Tamrik"
 dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog for the ordinary user"
 press "$dialog" Return
 frame=$(wait_window '^Unbenannt - Velmora$') || fail "no main window for the ordinary user"
@@ -118,9 +125,9 @@ printf '%s\n' '[Version%202.2]' 'Language%20button%20index=0' 'Homozygous%20butt
     'Homozygous%20button%202=0' 'Window%20Topleft%20X=200' 'Window%20Topleft%20Y=100' \
     'Window%20Size%20X=700' 'Window%20Size%20Y=500' >"$preferences"
 cp "$preferences" "$WORK/preferences"
-chown -R nobody:nogroup "$user/config"
+give_user "$user/config"
 chmod 0444 "$preferences"
-start_program as_nobody "$program/Tamrik"
+start_program in_user_session "$program/Tamrik"
 dialog=$(wait_window '^Velmora$') || fail "no first window with read-only preferences"
 keep preferences-start
 # The parent-entry dialog comes first, with no message before it.
@@ -139,9 +146,11 @@ wait_exit
 cmp -s "$preferences" "$WORK/preferences" || fail "the read-only preferences changed"
 
 # Root replaces it and keeps its mode.
-"$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" ||
-    fail "root could not replace a read-only file"
-[ "$(stat -c %a "$user/kept.txt")" = 444 ] || fail "root's save changed the mode"
+if [ "$(id -u)" = 0 ]; then
+    "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" ||
+        fail "root could not replace a read-only file"
+    [ "$(stat -c %a "$user/kept.txt")" = 444 ] || fail "root's save changed the mode"
+fi
 echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens notes;" \
-    "a read-only file is kept from an ordinary user and replaced by root; read-only" \
+    "a read-only file is kept from an ordinary user (and replaced by root); read-only" \
     "preferences are read, and their failed save is said once"
