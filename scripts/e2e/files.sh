@@ -22,6 +22,17 @@ keep() {
     import -window root "$pictures/files-$1.png"
 }
 
+# accept_name TITLE: Return in the file dialog of that title until it closes or asks a
+# question of the same title; a Return may only take the name that its completion offers.
+accept_name() {
+    for _ in $(seq 5); do
+        xdotool key --clearmodifiers Return
+        sleep 2
+        [ "$(xdotool search --onlyvisible --name "$1" | wc -l)" = 1 ] || return 0
+    done
+    fail "the file dialog took no name"
+}
+
 # A FIFO on the command line: a message instead of a program waiting for a writer.
 mkfifo "$WORK/fifo"
 start_program "$program/Tamrik" "$WORK/fifo"
@@ -40,7 +51,7 @@ press "$frame" ctrl+o
 open=$(wait_window '^(Öffnen|Open)$') || fail "Ctrl+O opened no file dialog"
 xdotool windowfocus --sync "$open"
 xdotool type --delay 20 "$WORK/fifo"
-xdotool key --clearmodifiers Return
+accept_name '^(Öffnen|Open)$'
 box=$(wait_window '^Velmora$') || fail "no message for a FIFO opened with Ctrl+O"
 keep fifo-open
 press "$box" Return
@@ -57,7 +68,7 @@ press "$frame" ctrl+o
 open=$(wait_window '^(Öffnen|Open)$') || fail "Ctrl+O opened no file dialog"
 xdotool windowfocus --sync "$open"
 xdotool type --delay 20 "$WORK/notes"
-xdotool key --clearmodifiers Return
+accept_name '^(Öffnen|Open)$'
 wait_window '^notes - Velmora$' >/dev/null || fail "the file typed without an extension was not opened"
 keep notes
 
@@ -104,12 +115,10 @@ press "$frame" ctrl+s
 save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
 xdotool windowfocus --sync "$save"
 xdotool type --delay 20 "$user/kept.txt"
-xdotool key --clearmodifiers Return
+accept_name '^(Speichern unter|Save As)$'
 # The dialog asks whether to replace the file: Yes.
-question=$(wait_window '^(Speichern unter|Save As)$') || fail "no question whether to replace"
-sleep 1
 keep replace-question
-press "$question" alt+j
+xdotool key --clearmodifiers alt+j
 box=$(wait_window '^Velmora$') || fail "no message for a read-only file"
 keep read-only
 press "$box" Return
