@@ -5,12 +5,13 @@
 #include "colony/pairplanner.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 #include <random>
 
 namespace {
-constexpr long kMaxAssignments = 5000;
+constexpr long kMaxAssignments = 2000;
 
 // Every assignment of genotypes to the animals, weighed by the founders' flat priors (each
 // animal's record an indicator) and the transmission counts, a parent not recorded summed over
@@ -40,6 +41,7 @@ public:
             }
             m_allowed.push_back(allowed);
         }
+        CountPairs();
         for (int genotype = 0; genotype < 972; ++genotype) {
             m_colourOf.push_back(colours.MatchColour(space.GetGenotype(genotype)));
         }
@@ -72,18 +74,33 @@ public:
     }
 
 private:
+    // Of the four choices of one allele from each parent, those that give the young's pair.
     unsigned Count(int locus, int young, int sire, int dam) const {
-        const AllelePair y = m_space.GetPair(locus, m_space.GetPairOf(young, locus));
-        const AllelePair s = m_space.GetPair(locus, m_space.GetPairOf(sire, locus));
-        const AllelePair d = m_space.GetPair(locus, m_space.GetPairOf(dam, locus));
-        unsigned count = 0;
-        for (const int x : {s.first, s.second}) {
-            for (const int z : {d.first, d.second}) {
-                count += (AllelePair{std::min(x, z), std::max(x, z)} == y) ? 1 : 0;
+        return m_counts[locus][m_space.GetPairOf(young, locus)][m_space.GetPairOf(sire, locus)]
+                       [m_space.GetPairOf(dam, locus)];
+    }
+    void CountPairs() {
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            const int pairs = m_space.GetPairCount(locus);
+            for (int y = 0; y < pairs; ++y) {
+                for (int s = 0; s < pairs; ++s) {
+                    for (int d = 0; d < pairs; ++d) {
+                        const AllelePair young = m_space.GetPair(locus, y);
+                        unsigned count = 0;
+                        for (const int x :
+                             {m_space.GetPair(locus, s).first, m_space.GetPair(locus, s).second}) {
+                            for (const int z : {m_space.GetPair(locus, d).first,
+                                                m_space.GetPair(locus, d).second}) {
+                                count += AllelePair{std::min(x, z), std::max(x, z)} == young;
+                            }
+                        }
+                        m_counts[locus][y][s][d] = count;
+                    }
+                }
             }
         }
-        return count;
     }
+
     using Young = std::vector<std::pair<int, mpz_class>>;
     // Every young genotype of the two with its weight; dam -1 for one not recorded, summed
     // over all of its genotypes.
@@ -155,6 +172,7 @@ private:
     std::vector<std::vector<char>> m_allowed;
     std::vector<int> m_order;
     std::vector<int> m_colourOf;
+    std::array<std::array<std::array<std::array<unsigned, 6>, 6>, 6>, kColourLocusCount> m_counts{};
     std::vector<std::vector<mpz_class>> m_weights;
     std::vector<mpz_class> m_next;
     std::vector<int> m_assigned;

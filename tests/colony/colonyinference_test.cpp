@@ -175,3 +175,27 @@ TEST_F(ColonyTest, ColoursOfSeveralBoxesTieTheirLociIntoOneGroup) {
     EXPECT_EQ(oneBox, colours.GetUndefinedColour() - 2);
 }
 } // namespace
+
+namespace {
+TEST_F(ColonyTest, AWorkerCanStopTheWorkAndTheRegisterTooHardIsRefusedBeforeIt) {
+    const Pedigree litter = {Animal("Golden Agouti"), Animal("Black"), Animal("Black", 0, 1)};
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(CColonyInference(space, colours, litter, &stop).GetOutcome(),
+              CColonyInference::Outcome::Stopped);
+
+    // Nine sires each mated with nine dams, nothing recorded: one knot of eighteen animals.
+    Pedigree knot(18);
+    for (int sire = 0; sire < 9; ++sire) {
+        for (int dam = 9; dam < 18; ++dam) {
+            knot.push_back(Animal("", sire, dam));
+        }
+    }
+    const CColonyInference hard(space, colours, knot);
+    EXPECT_EQ(hard.GetOutcome(), CColonyInference::Outcome::TooHard);
+    EXPECT_GT(hard.GetWork(), CColonyInference::kMaxWork);
+    EXPECT_GE(hard.GetHardAnimals().size(), 9u);
+    for (const int animal : hard.GetHardAnimals()) {
+        EXPECT_LT(animal, 18); // the parents, not their young
+    }
+}
+} // namespace
