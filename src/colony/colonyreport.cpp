@@ -25,7 +25,7 @@ struct ColonyReportTexts {
 
 namespace {
 const std::array<ColonyReportTexts, 2> kTexts = {{
-    {"Zuchtbuch %s: %d Tiere",
+    {"Zuchtbuch %s: %d Tier(e)",
      "Tier %s",
      "Geschlecht: ",
      {"unbekannt", "männlich", "weiblich"},
@@ -41,7 +41,7 @@ const std::array<ColonyReportTexts, 2> kTexts = {{
      "Angenommen: jeder Gründer (ein Tier ohne erfasste Eltern, auch ein nicht erfasster "
      "Elternteil) ist jeder Genotyp, den seine Farbe und sein Genotyp erlauben, mit gleicher "
      "Wahrscheinlichkeit, unabhängig von den anderen Gründern."},
-    {"Colony register %s: %d animals",
+    {"Colony register %s: %d animal(s)",
      "Animal %s",
      "Sex: ",
      {"unknown", "male", "female"},
