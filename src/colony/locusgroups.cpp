@@ -86,6 +86,29 @@ CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colo
     }
 }
 
+template <typename Add>
+void CLocusGroups::ForEachYoung(int group, int sire, int dam, Add add) const {
+    // Locus by locus, the young's pairs that the parents' can give.
+    int state = 0;
+    const std::vector<int>& loci = m_groups[group].loci;
+    const auto place = [&](const auto& self, std::size_t at) -> void {
+        if (at == loci.size()) {
+            add(state);
+            return;
+        }
+        const int locus = loci[at];
+        const auto& counts = m_counts[locus][GetPairOf(sire, locus)][GetPairOf(dam, locus)];
+        for (int pair = 0; pair < m_space.GetPairCount(locus); ++pair) {
+            if (counts[pair] != 0) {
+                state += pair * m_stride[locus];
+                self(self, at + 1);
+                state -= pair * m_stride[locus];
+            }
+        }
+    };
+    place(place, 0);
+}
+
 void CLocusGroups::EliminateStates(int group, const Pedigree& pedigree) {
     std::vector<std::vector<int>>& states = m_groups[group].states;
     const std::size_t stateCount = static_cast<std::size_t>(GetStateCount(group));
@@ -122,7 +145,7 @@ void CLocusGroups::EliminateStates(int group, const Pedigree& pedigree) {
             }
             for (const int s : states[sire]) {
                 for (const int d : dams) {
-                    ForEachYoung(group, s, d, [&](int y, unsigned) {
+                    ForEachYoung(group, s, d, [&](int y) {
                         if (allowed[young][y] != 0) {
                             seenYoung[y] = seenSire[s] = seenDam[d] = 1;
                         }

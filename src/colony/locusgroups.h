@@ -50,8 +50,6 @@ public:
     }
     // A locus's pair counts this much in its group's states.
     int GetStride(int locus) const { return m_stride[locus]; }
-    // Calls add(state, count) for each state a young of the two states can have.
-    template <typename Add> void ForEachYoung(int group, int sire, int dam, Add add) const;
 
 private:
     struct Group {
@@ -67,6 +65,8 @@ private:
     void BuildTransmission();
     // Drops states that no family of the animal allows, family by family until none goes.
     void EliminateStates(int group, const Pedigree& pedigree);
+    // Calls add(state) for each state a young of the two states can have.
+    template <typename Add> void ForEachYoung(int group, int sire, int dam, Add add) const;
 
     const CGenotypeSpace& m_space;
     std::vector<Group> m_groups;
@@ -79,29 +79,3 @@ private:
         kColourLocusCount>
         m_countsFromOne{};
 };
-
-template <typename Add>
-void CLocusGroups::ForEachYoung(int group, int sire, int dam, Add add) const {
-    // Locus by locus, the young's pairs with their counts out of 4.
-    int state = 0;
-    unsigned count = 1;
-    const std::vector<int>& loci = m_groups[group].loci;
-    const auto place = [&](const auto& self, std::size_t at) -> void {
-        if (at == loci.size()) {
-            add(state, count);
-            return;
-        }
-        const int locus = loci[at];
-        const auto& counts = m_counts[locus][GetPairOf(sire, locus)][GetPairOf(dam, locus)];
-        for (int pair = 0; pair < m_space.GetPairCount(locus); ++pair) {
-            if (counts[pair] != 0) {
-                state += pair * m_stride[locus];
-                count *= counts[pair];
-                self(self, at + 1);
-                count /= counts[pair];
-                state -= pair * m_stride[locus];
-            }
-        }
-    };
-    place(place, 0);
-}

@@ -19,10 +19,6 @@ int CPotentialTable::GetStateOf(std::size_t entry, int variable) const {
     return static_cast<int>(entry / m_strides[at] % static_cast<std::size_t>(m_sizes[at]));
 }
 
-bool CPotentialTable::Holds(int variable) const {
-    return std::binary_search(m_variables.begin(), m_variables.end(), variable);
-}
-
 std::vector<std::uint32_t> CPotentialTable::EntriesOf(const CPotentialTable& other) const {
     // The stride in other of each of these variables, 0 where other lacks it.
     std::vector<std::size_t> strides(m_variables.size(), 0);

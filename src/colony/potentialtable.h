@@ -20,7 +20,6 @@ public:
     mpz_class& At(std::size_t entry) { return m_entries[entry]; }
     // The state of a variable of the table in an entry.
     int GetStateOf(std::size_t entry, int variable) const;
-    bool Holds(int variable) const;
 
     // Multiplies each weight by the weight of other (whose variables are among these) at the
     // same states.
