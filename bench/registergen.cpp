@@ -1,7 +1,8 @@
 // tamrik_registergen: writes a random colony register for the benchmarks, its colours drawn
 // by breeding random founders, so that every register it writes is possible.
 //   tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] [--recorded SHARE]
-//                      [--genotypes SHARE] [--seed S] [--lang de|en] [-o FILE]
+//                      [--genotypes SHARE] [--mates bought|colony] [--seed S] [--lang de|en]
+//                      [-o FILE]
 #include "registergenerator.h"
 
 #include "report/atomicfile.h"
@@ -15,7 +16,8 @@
 namespace {
 constexpr const char* kUsage =
     "usage: tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] "
-    "[--recorded SHARE] [--genotypes SHARE] [--seed S] [--lang de|en] [-o FILE]\n";
+    "[--recorded SHARE] [--genotypes SHARE] [--mates bought|colony] [--seed S] "
+    "[--lang de|en] [-o FILE]\n";
 
 template <typename Number> bool ReadNumber(std::string_view text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -48,6 +50,8 @@ int main(int argc, char** argv) {
             read = ReadShare(value, shape.recorded);
         } else if (option == "--genotypes") {
             read = ReadShare(value, shape.genotypes);
+        } else if (option == "--mates" && (value == "bought" || value == "colony")) {
+            shape.boughtInMates = value == "bought";
         } else if (option == "--seed") {
             read = ReadNumber(value, shape.seed);
         } else if (option == "--lang" && (value == "de" || value == "en")) {

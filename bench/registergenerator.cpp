@@ -65,19 +65,29 @@ void CRegisterGenerator::AddAnimal(int generation, int sire, int dam) {
     animal.sire = sire;
     animal.dam = dam;
     animal.generation = generation;
-    for (int locus = 0; locus < kColourLocusCount; ++locus) {
-        const int alleles = m_loci.GetLocus(locus).alleleCount;
-        const auto from = [&](int parent) {
-            const AllelePair pair = m_animals[parent].genotype[locus];
-            return Chance(0.5) ? pair.first : pair.second;
-        };
-        const AllelePair pair = sire < 0 ? AllelePair{Below(alleles), Below(alleles)}
-                                         : AllelePair{from(sire), from(dam)};
-        animal.genotype[locus] = m_loci.NormalisePair(pair, locus);
-    }
     animal.genotype[kSpottingLocus] = {1, 1};
+    // A founder is an animal of a colour breeders know: one the table names.
+    do {
+        for (int locus = 0; locus < kColourLocusCount; ++locus) {
+            const int alleles = m_loci.GetLocus(locus).alleleCount;
+            const auto from = [&](int parent) {
+                const AllelePair pair = m_animals[parent].genotype[locus];
+                return Chance(0.5) ? pair.first : pair.second;
+            };
+            const AllelePair pair = sire < 0 ? AllelePair{Below(alleles), Below(alleles)}
+                                             : AllelePair{from(sire), from(dam)};
+            animal.genotype[locus] = m_loci.NormalisePair(pair, locus);
+        }
+    } while (sire < 0 && m_colours.MatchColour(animal.genotype) == m_colours.GetUnknownColour());
     m_byGeneration[generation].push_back(static_cast<int>(m_animals.size()));
     m_animals.push_back(animal);
+}
+
+int CRegisterGenerator::AddBoughtIn(bool male) {
+    AddAnimal(0, -1, -1);
+    m_byGeneration[0].pop_back();
+    m_animals.back().male = male;
+    return static_cast<int>(m_animals.size()) - 1;
 }
 
 std::string CRegisterGenerator::Record(int animal) {
@@ -91,10 +101,10 @@ std::string CRegisterGenerator::Record(int animal) {
             genotype += (locus == 0 ? "" : " ") + m_loci.PairText(a.genotype[locus], locus);
         }
     }
-    const std::string colour =
-        Chance(m_shape.recorded)
-            ? m_colours.GetColour(m_colours.MatchColour(a.genotype)).names[m_shape.language]
-            : std::string();
+    const int named = m_colours.MatchColour(a.genotype);
+    const std::string colour = Chance(m_shape.recorded) && named != m_colours.GetUnknownColour()
+                                   ? m_colours.GetColour(named).names[m_shape.language]
+                                   : std::string();
     CsvRecord record;
     record.end = "\n";
     for (const std::string& text :
@@ -123,7 +133,17 @@ std::string CRegisterGenerator::Generate() {
         while (static_cast<int>(m_animals.size()) < target) {
             int sire = -1;
             int dam = -1;
-            if (!(generation > 1 && Chance(m_shape.inbred) && InbredPair(generation, sire, dam))) {
+            const bool inbred =
+                generation > 1 && Chance(m_shape.inbred) && InbredPair(generation, sire, dam);
+            if (!inbred && m_shape.boughtInMates) {
+                const bool male = Chance(0.5);
+                const int parent = AnyOf(generation - 1, male);
+                if (parent >= 0) {
+                    const int mate = AddBoughtIn(!male);
+                    sire = male ? parent : mate;
+                    dam = male ? mate : parent;
+                }
+            } else if (!inbred) {
                 sire = AnyOf(generation - 1, true);
                 dam = AnyOf(generation - 1, false);
             }

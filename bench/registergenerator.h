@@ -16,13 +16,17 @@ struct RegisterShape {
     double inbred = 0.25;   // share of matings between siblings, half siblings, parent and young
     double recorded = 0.9;  // share of animals whose colour is written down
     double genotypes = 0.0; // share of animals whose genotype is written down
+    // An outbred mating pairs an animal of the colony with a mate bought in, as breeders bring
+    // in new blood; otherwise with any animal of the colony's generation, at random.
+    bool boughtInMates = true;
     std::uint64_t seed = 1;
     Language language = LanguageEnglish;
 };
 
 // Writes a random register whose colours are always possible: founders of random genotypes,
 // each young given one allele of each parent at every locus, its colour the one the table
-// names for what it got. Litters of two to six young, so that there are siblings to mate.
+// names for what it got (left empty where the table has no name for it, as a breeder could
+// not write one down). Litters of two to six young, so that there are siblings to mate.
 class CRegisterGenerator {
 public:
     CRegisterGenerator(const CLocusTable& loci, const CColourTable& colours,
@@ -48,6 +52,8 @@ private:
     // A related pair of the generations before, or false when none was found.
     bool InbredPair(int generation, int& sire, int& dam);
     void AddAnimal(int generation, int sire, int dam);
+    // A founder bought in as a mate: in the register, but no candidate for later matings.
+    int AddBoughtIn(bool male);
     std::string Record(int animal);
 
     const CLocusTable& m_loci;

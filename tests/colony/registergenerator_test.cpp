@@ -58,7 +58,8 @@ TEST_F(RegisterGenerator, BreedsPossibleRegistersOfTheShapeAsked) {
             }
             generations = std::max(generations, depth[animal] + 1);
         }
-        EXPECT_GT(recorded, 160);
+        // Colours the table has no name for stay empty, so fewer than nine in ten are written.
+        EXPECT_GT(recorded, 100);
         EXPECT_LT(recorded, 195);
         EXPECT_GT(genotypes, 20);
         EXPECT_LT(genotypes, 60);
@@ -69,21 +70,56 @@ TEST_F(RegisterGenerator, BreedsPossibleRegistersOfTheShapeAsked) {
     }
 }
 
-TEST_F(RegisterGenerator, OutbredWhenNoMatingIsToBeInbred) {
+TEST_F(RegisterGenerator, RecordsTheColoursTheTableNamesAndBuysFoundersOfNamedColours) {
+    RegisterShape shape;
+    shape.genotypes = 1;
+    shape.animals = 1000;
+    const auto colony = Read(CRegisterGenerator(loci, colours, shape).Generate());
+    ASSERT_TRUE(colony);
+    int named = 0;
+    int recorded = 0;
+    for (int animal = 0; animal < colony->GetAnimalCount(); ++animal) {
+        const PedigreeAnimal& a = colony->GetAnimal(animal);
+        ASSERT_TRUE(a.genotype);
+        const int colour = colours.MatchColour(*a.genotype);
+        if (a.sire < 0) {
+            EXPECT_NE(colour, colours.GetUnknownColour()) << colony->GetId(animal);
+        }
+        if (a.colour >= 0) {
+            EXPECT_EQ(a.colour, colour) << colony->GetId(animal);
+        }
+        named += colour != colours.GetUnknownColour() ? 1 : 0;
+        recorded += a.colour >= 0 ? 1 : 0;
+    }
+    EXPECT_LT(named, colony->GetAnimalCount());
+    EXPECT_GT(recorded * 100, named * 85) << recorded << " of " << named;
+    EXPECT_LT(recorded * 100, named * 95) << recorded << " of " << named;
+}
+
+TEST_F(RegisterGenerator, OutbredMatingsTakeAMateBoughtInOrOfTheColonyAtRandom) {
     RegisterShape shape;
     shape.inbred = 0;
     shape.animals = 1000;
-    shape.recorded = 1;
     shape.language = LanguageGerman;
+    const auto boughtIn = Read(CRegisterGenerator(loci, colours, shape).Generate());
+    ASSERT_TRUE(boughtIn);
+    EXPECT_EQ(boughtIn->GetAnimalCount(), 1000);
+    for (int animal = 0; animal < 1000; ++animal) {
+        const PedigreeAnimal& a = boughtIn->GetAnimal(animal);
+        if (a.sire >= 0) {
+            EXPECT_TRUE(boughtIn->GetAnimal(a.sire).sire < 0 || boughtIn->GetAnimal(a.dam).sire < 0)
+                << boughtIn->GetId(animal);
+        }
+    }
+    EXPECT_EQ(MatingsOf(*boughtIn).related, 0);
+
+    shape.boughtInMates = false;
     const auto colony = Read(CRegisterGenerator(loci, colours, shape).Generate());
     ASSERT_TRUE(colony);
-    EXPECT_EQ(colony->GetAnimalCount(), 1000);
-    for (int animal = 0; animal < 1000; ++animal) {
-        EXPECT_GE(colony->GetAnimal(animal).colour, 0);
-    }
     const Matings matings = MatingsOf(*colony);
     EXPECT_GT(matings.all, 100);
     // Random pairs of one generation are siblings only by chance.
+    EXPECT_GT(matings.related, 0);
     EXPECT_LT(matings.related * 10, matings.all);
 }
 } // namespace
