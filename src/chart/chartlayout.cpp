@@ -1,0 +1,195 @@
+#include "chart/chartlayout.h"
+
+#include "chart/chartdata.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QStringList>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+QString Utf8(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// The lines of text, each broken at blanks to fit width; a word wider than width stands alone.
+QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
+// The widest word of the caption: narrower, a line would have to be cut.
+int WidestWord(const std::vector<std::string>& caption, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const std::string& line : caption) {
+        for (const QString& word : Utf8(line).split(u' ', Qt::SkipEmptyParts)) {
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        }
+    }
+    return widest;
+}
+} // namespace
+
+CChartLayout::CChartLayout(const CChartData& data, const QFont& font, QPaintDevice* device,
+                           QSize size)
+    : m_font(font) {
+    Build(data, device, size);
+}
+
+QSize CChartLayout::MinimumSize(const CChartData& data, const QFont& font, QPaintDevice* device) {
+    return CChartLayout(data, font, device, QSize(0, 0)).GetSize();
+}
+
+QFont CChartLayout::GetBoldFont() const {
+    QFont bold = m_font;
+    bold.setBold(true);
+    return bold;
+}
+
+QColor CChartLayout::EyeColourOf(EyeColour eyes) {
+    switch (eyes) {
+    case EyeColour::Black:
+        return QColor(0x14, 0x12, 0x10);
+    case EyeColour::Ruby:
+        return QColor(0x9B, 0x11, 0x1E);
+    case EyeColour::Pink:
+        return QColor(0xF2, 0x8F, 0xA6);
+    case EyeColour::None:
+        break;
+    }
+    return {};
+}
+
+void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize size) {
+    const QFontMetrics metrics(m_font, device);
+    const QFontMetrics boldMetrics(GetBoldFont(), device);
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+    m_pixelSize = m_font.pointSizeF() > 0 ? m_font.pointSizeF() * device->logicalDpiY() / 72.0
+                                          : m_font.pixelSize();
+    const int line = metrics.height();
+    const int boldLine = boldMetrics.height();
+    const int pad = std::max(line / 2, 2);
+    const int gap = std::max(line / 3, 2);
+    const int swatch = line;
+    const int percentWidth = metrics.horizontalAdvance(QStringLiteral("100.00 %"));
+    const int minimumBar = 5 * line;
+    const int panelGap = 2 * pad;
+
+    const std::vector<ChartSet>& sets = data.GetSets();
+    const int panels = std::max(static_cast<int>(sets.size()), 1);
+    // Headings only where two sets stand side by side; one set is the title's.
+    const bool headings = sets.size() > 1;
+    // Each panel takes what its swatches, names and percentages need; the bars of all panels
+    // share the rest alike, so that equal probabilities have equal bars.
+    std::vector<int> nameWidths;
+    std::vector<int> fixedWidths;
+    int panelsMinimum = (panels - 1) * panelGap;
+    std::size_t rows = 0;
+    for (const ChartSet& set : sets) {
+        int names = 0;
+        for (const ChartBar& bar : set.bars) {
+            names = std::max(names, metrics.horizontalAdvance(Utf8(bar.name)));
+        }
+        nameWidths.push_back(names);
+        fixedWidths.push_back(swatch + gap + names + gap + gap + percentWidth);
+        int panel = fixedWidths.back() + minimumBar;
+        if (headings) {
+            panel = std::max(panel, boldMetrics.horizontalAdvance(Utf8(set.heading)));
+        }
+        panelsMinimum += panel;
+        rows = std::max(rows, set.bars.size());
+    }
+    const int contentMinimum =
+        std::max({panelsMinimum, boldMetrics.horizontalAdvance(Utf8(data.GetTitle())),
+                  WidestWord(data.GetCaption(), metrics)});
+    const int width = std::max(size.width(), contentMinimum + 2 * pad);
+    int fixedTotal = (panels - 1) * panelGap;
+    for (const int fixed : fixedWidths) {
+        fixedTotal += fixed;
+    }
+    const int barRoom = std::max((width - 2 * pad - fixedTotal) / panels, minimumBar);
+    std::vector<int> panelLefts;
+    for (int x = pad; const int fixed : fixedWidths) {
+        panelLefts.push_back(x);
+        x += fixed + barRoom + panelGap;
+    }
+
+    m_texts.clear();
+    m_bars.clear();
+    int y = pad;
+    m_texts.push_back({QRect(pad, y, width - 2 * pad, boldLine), Utf8(data.GetTitle()), true});
+    y += boldLine + pad;
+    if (headings) {
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            const int right = set + 1 < sets.size() ? panelLefts[set + 1] - panelGap : width - pad;
+            m_texts.push_back({QRect(panelLefts[set], y, right - panelLefts[set], boldLine),
+                               Utf8(sets[set].heading), true});
+        }
+        y += boldLine + gap;
+    }
+    const int rowsTop = y;
+    QStringList caption;
+    for (const std::string& text : data.GetCaption()) {
+        caption << Wrapped(Utf8(text), metrics, width - 2 * pad);
+    }
+    const int fixedHeight = rowsTop + pad + static_cast<int>(caption.size()) * line + pad;
+    // Rows share the height the window gives, between a line and a gap and two lines each.
+    const int rowCount = static_cast<int>(rows);
+    const int minimumRow = line + gap;
+    const int offered = rowCount > 0 ? (size.height() - fixedHeight) / rowCount : minimumRow;
+    const int rowHeight = std::clamp(offered, minimumRow, 2 * line);
+    const int height = std::max(size.height(), fixedHeight + rowCount * rowHeight);
+
+    const int barHeight = std::max(line * 2 / 3, 3);
+    const int dot = std::max(swatch / 3, 3);
+    const std::span<const ColourSwatch> swatches = GetColourSwatches();
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const int x = panelLefts[set];
+        const int nameX = x + swatch + gap;
+        const int barX = nameX + nameWidths[set] + gap;
+        int rowTop = rowsTop;
+        for (const ChartBar& entry : sets[set].bars) {
+            const int middle = rowTop + rowHeight / 2;
+            const ColourSwatch& look = swatches[static_cast<std::size_t>(entry.colour)];
+            Bar bar;
+            bar.colour = entry.colour;
+            bar.coat = QColor::fromRgb(look.coat);
+            bar.hatched = look.hatched;
+            bar.eyes = look.eyes;
+            bar.swatch = QRect(x, middle - swatch / 2, swatch, swatch);
+            if (look.eyes != EyeColour::None) {
+                bar.eye = QRect(bar.swatch.center().x() - dot / 2, middle - dot / 2, dot, dot);
+            }
+            const int length = std::max(barRoom * entry.permyriad / 10000, 1);
+            bar.bar = QRect(barX, middle - barHeight / 2, length, barHeight);
+            bar.name = {QRect(nameX, middle - line / 2, nameWidths[set], line), Utf8(entry.name)};
+            bar.percent = {QRect(barX + length + gap, middle - line / 2, percentWidth, line),
+                           Utf8(entry.PercentText())};
+            bar.title = Utf8(entry.Title());
+            m_bars.push_back(bar);
+            rowTop += rowHeight;
+        }
+    }
+    y = rowsTop + rowCount * rowHeight + pad;
+    for (const QString& text : caption) {
+        m_texts.push_back({QRect(pad, y, width - 2 * pad, line), text});
+        y += line;
+    }
+    m_size = QSize(width, height);
+}
