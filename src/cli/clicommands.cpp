@@ -33,6 +33,7 @@ const char* const kUsage =
     "                                                  of two animals of a register\n"
     "  plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K]\n"
     "       [--top N] [--lang de|en] [--tsv] [-o FILE] pairs ranked by the chance of a colour\n"
+    "  cross and infer take --chart FILE.svg|FILE.png: the chart of the colours\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
     "\"-\" is an open allele. A PARENT may also be a colour name of the table.\n"

@@ -43,6 +43,10 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     parser.addOption(help);
     parser.addOption(lang);
     const QCommandLineOption ui("ui", "resource strings", "de|en", "en");
+    const QCommandLineOption chart("chart", "chart picture", "FILE");
+    if (m_withChartFile) {
+        parser.addOption(chart);
+    }
     if (m_withOutputFile) {
         parser.addOption(output);
     }
@@ -103,6 +107,15 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
         m_outputFile = Unmask(parser.value(output));
         if (m_outputFile.isEmpty()) {
             error = "empty file name after -o";
+            return false;
+        }
+    }
+    if (m_withChartFile && parser.isSet(chart)) {
+        m_chartFile = Unmask(parser.value(chart));
+        if (!m_chartFile.endsWith(".png", Qt::CaseInsensitive) &&
+            !m_chartFile.endsWith(".svg", Qt::CaseInsensitive)) {
+            error = "the chart's file name " + CArgumentText::Quote(m_chartFile) +
+                    " must end in .png or .svg";
             return false;
         }
     }

@@ -23,6 +23,8 @@ public:
     void AcceptUiLanguage() { m_withUiLanguage = true; }
     // Takes any number of operands after the named ones.
     void AcceptMoreOperands() { m_withMoreOperands = true; }
+    // Takes --chart FILE, a picture of the chart.
+    void AcceptChartFile() { m_withChartFile = true; }
     // Takes --NAME, an option without a value.
     void AcceptSwitch(const QString& name) { m_switchNames << name; }
     // Takes --NAME VALUE.
@@ -40,6 +42,7 @@ public:
     Language GetLanguage() const { return m_language; }
     Language GetUiLanguage() const { return m_uiLanguage; }
     const QString& GetOutputFile() const { return m_outputFile; }
+    const QString& GetChartFile() const { return m_chartFile; }
     bool IsSwitchOn(const QString& name) const { return m_switchesOn.contains(name); }
     // The value of --NAME, nothing when it was not given.
     std::optional<QString> GetValue(const QString& name) const;
@@ -62,6 +65,7 @@ private:
     bool m_withOutputFile;
     bool m_withUiLanguage = false;
     bool m_withMoreOperands = false;
+    bool m_withChartFile = false;
     QStringList m_switchNames;
     QStringList m_switchesOn;
     QStringList m_valueNames;
@@ -73,4 +77,5 @@ private:
     Language m_language = LanguageEnglish;
     Language m_uiLanguage = LanguageEnglish;
     QString m_outputFile;
+    QString m_chartFile;
 };

@@ -1,6 +1,8 @@
 #include "cli/crosscommand.h"
 
+#include "chart/chartdata.h"
 #include "cli/argumenttext.h"
+#include "cli/chartoutput.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
@@ -8,7 +10,8 @@
 #include "genetics/model.h"
 
 namespace {
-const char* const kUsage = "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE]";
+const char* const kUsage =
+    "tamrik-cli cross PARENT1 PARENT2 [--lang de|en] [-o FILE] [--chart FILE.svg|FILE.png]";
 
 // A colour name of the table in either language stands for the colour's first pattern, as
 // choosing it in the dialog does; anything else is read as a genotype.
@@ -43,6 +46,7 @@ bool TakeParent(CModel& model, int parent, const QString& text, QString& error) 
 
 int CCrossCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"PARENT1", "PARENT2"}, true);
+    args.AcceptChartFile();
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
@@ -56,5 +60,13 @@ int CCrossCommand::Run(const QStringList& arguments) {
     }
     model.theParentState.Calculate();
 
-    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    const int status = CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    if (status != 0 || args.GetChartFile().isEmpty()) {
+        return status;
+    }
+    const ParentGenotypes parents = model.theParentState.NormalisedParents();
+    CChartData chart = CChartData::FromCross(model.theColourTable, model.theLocusTable, parents,
+                                             args.GetLanguage());
+    chart.AddExpected(model.theColourTable, model.theLocusTable, parents);
+    return CChartOutput::Write(chart, args.GetChartFile());
 }

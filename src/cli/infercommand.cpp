@@ -1,6 +1,8 @@
 #include "cli/infercommand.h"
 
+#include "chart/chartdata.h"
 #include "cli/argumenttext.h"
+#include "cli/chartoutput.h"
 #include "cli/cliobjects.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
@@ -16,10 +18,12 @@
 #include "report/atomicfile.h"
 
 #include <cstdio>
+#include <span>
 
 namespace {
 const char* const kUsage =
-    "tamrik-cli infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE]";
+    "tamrik-cli infer PARENT1 PARENT2 [YOUNG...] [--lang de|en] [--tsv] [-o FILE] "
+    "[--chart FILE.svg|FILE.png]";
 
 // The parent as read, or a message for the user.
 bool ReadParent(const CParentReader& reader, int parent, const QString& text, ParentSet& entry,
@@ -60,12 +64,32 @@ int DeliverTable(const CInferenceAnswer& answer, const CGenotypeSpace& space,
     }
     return 0;
 }
+
+// The listing or the table, where the arguments ask for it.
+int Deliver(const CCommandArguments& args, CCliObjects& objects, const CGenotypeSpace& space,
+            const QStringList& operands, const std::array<ParentSet, 2>& parents,
+            std::span<const YoungColour> young, const CInferenceAnswer& answer) {
+    const CModel& model = objects.model;
+    if (args.IsSwitchOn("tsv")) {
+        return DeliverTable(answer, space, model.theColourTable, args.GetLanguage(),
+                            args.GetOutputFile());
+    }
+    std::array<InferenceParent, 2> entered;
+    for (int parent = 0; parent < 2; ++parent) {
+        entered[parent] = {CArgumentText::Bytes(operands[parent]),
+                           static_cast<int>(parents[parent].genotypes.size())};
+    }
+    CInferenceReport(objects.listing, space, model.theColourTable, args.GetLanguage(), entered,
+                     young, answer);
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+}
 } // namespace
 
 int CInferCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"PARENT1", "PARENT2"}, true);
     args.AcceptMoreOperands();
     args.AcceptSwitch("tsv");
+    args.AcceptChartFile();
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
@@ -115,16 +139,11 @@ int CInferCommand::Run(const QStringList& arguments) {
             CCommandArguments::kExitFailed);
     }
 
-    if (args.IsSwitchOn("tsv")) {
-        return DeliverTable(answer, space, model.theColourTable, args.GetLanguage(),
-                            args.GetOutputFile());
+    const int status = Deliver(args, objects, space, operands, parents, *young, answer);
+    if (status != 0 || args.GetChartFile().isEmpty()) {
+        return status;
     }
-    std::array<InferenceParent, 2> entered;
-    for (int parent = 0; parent < 2; ++parent) {
-        entered[parent] = {CArgumentText::Bytes(operands[parent]),
-                           static_cast<int>(parents[parent].genotypes.size())};
-    }
-    CInferenceReport(objects.listing, space, model.theColourTable, args.GetLanguage(), entered,
-                     *young, answer);
-    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    return CChartOutput::Write(
+        CChartData::FromNextYoung(answer, model.theColourTable, args.GetLanguage()),
+        args.GetChartFile());
 }
