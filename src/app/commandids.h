@@ -6,6 +6,8 @@ inline constexpr int ID_LIST_COLOURS = 32772;
 inline constexpr int ID_READ_HELP_TEXT = 32775;
 inline constexpr int ID_DEINSTALLATION = 32776;
 inline constexpr int ID_WHAT_THE_PARENTS_CARRY = 32779;
+inline constexpr int ID_VIEW_CHART = 32777;
+inline constexpr int ID_FILE_EXPORT_CHART = 32778;
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_SAVE = 57603;
@@ -26,3 +28,8 @@ inline constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr int ID_INDICATOR_CAPS = 59137;
 inline constexpr int ID_INDICATOR_NUM = 59138;
 inline constexpr int ID_INDICATOR_SCRL = 59139;
+
+// Texts of Export Chart's file dialog: its caption and the two file types.
+inline constexpr int IDS_EXPORT_CHART_TITLE = 33000;
+inline constexpr int IDS_EXPORT_CHART_PNG = 33001;
+inline constexpr int IDS_EXPORT_CHART_SVG = 33002;

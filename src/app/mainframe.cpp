@@ -70,6 +70,7 @@ void CMainFrame::BuildMenu() {
             action->setStatusTip(Prompt(m_resources, item.command));
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
+            m_menuActions.try_emplace(command, action);
             if (command == ID_VIEW_STATUS_BAR) {
                 action->setCheckable(true);
                 action->setChecked(true);
@@ -119,6 +120,11 @@ void CMainFrame::BindAccelerators() {
         connect(action, &QAction::triggered, this, [this, command] { m_execute(command); });
         addAction(action);
     }
+}
+
+QAction* CMainFrame::GetMenuAction(int command) const {
+    const auto it = m_menuActions.find(command);
+    return it == m_menuActions.end() ? nullptr : it->second;
 }
 
 void CMainFrame::AddFrameCommands(CCommandRouter& router) {

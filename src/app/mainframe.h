@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 
 class CCommandRouter;
 class CGeometryTracker;
@@ -44,6 +45,8 @@ public:
     void ToggleStatusBar();
 
     CStatusBar& StatusBar() const { return *m_statusBar; }
+    // The menu item of a command, for its check mark and greying; null when the menu has none.
+    QAction* GetMenuAction(int command) const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -63,4 +66,5 @@ private:
     QAction* m_statusBarAction = nullptr;
     std::array<QAction*, kRecentFileCount> m_recentFiles{};
     QString m_noRecentFile;
+    std::map<int, QAction*> m_menuActions;
 };

@@ -1,5 +1,6 @@
 #include "app/tamrikapp.h"
 
+#include "app/chartpane.h"
 #include "app/commandids.h"
 #include "app/lockindicators.h"
 #include "app/mainframe.h"
@@ -90,6 +91,7 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
         return false;
     }
     CreateMainWindow();
+    m_document->SetCrossChart();
     ShowMainWindow();
     return true;
 }
@@ -103,7 +105,14 @@ void CTamrikApp::CreateMainWindow() {
                                               *m_windowMessages, m_frame.get());
     m_view = new CTamrikView(*m_document, m_listing, m_model, m_settings, *m_resources,
                              *m_windowMessages, m_frame.get());
-    m_frame->setCentralWidget(m_view);
+    m_chartPane = new CChartPane(*m_view, *m_document, m_settings, *m_resources, *m_windowMessages,
+                                 m_frame.get());
+    m_frame->setCentralWidget(m_chartPane);
+    m_chartPane->SetActions(m_frame->GetMenuAction(ID_VIEW_CHART),
+                            m_frame->GetMenuAction(ID_FILE_EXPORT_CHART));
+    m_view->GetPrintJobs().SetChartPage([this]() -> const CChartData* {
+        return m_chartPane->IsChartShown() ? m_document->GetChart() : nullptr;
+    });
     m_recentFiles = std::make_unique<CRecentFiles>(m_settings, *m_windowMessages);
     m_frame->ShowRecentFiles(m_recentFiles->Files());
     m_frame->SetOpenFile([this](const QString& path) { OpenFile(path); });
@@ -137,6 +146,7 @@ void CTamrikApp::AddDocumentCommands() {
     m_router.Add(ID_FILE_SAVE, [this] { Remember(m_document->OnFileSave()); });
     m_router.Add(ID_FILE_SAVE_AS, [this] { Remember(m_document->OnFileSaveAs()); });
     m_router.Add(ID_WHAT_THE_PARENTS_CARRY, [this] { m_document->OnParentsCarry(); });
+    m_router.Add(ID_FILE_EXPORT_CHART, [this] { m_chartPane->OnExportChart(); });
 }
 
 void CTamrikApp::AddViewCommands() {
@@ -145,6 +155,7 @@ void CTamrikApp::AddViewCommands() {
     m_router.Add(ID_FILE_PRINT, [this] { m_view->OnFilePrint(); });
     m_router.Add(ID_FILE_PRINT_DIRECT, [this] { m_view->OnFilePrintDirect(); });
     m_router.Add(ID_FILE_PRINT_PREVIEW, [this] { m_view->OnFilePrintPreview(); });
+    m_router.Add(ID_VIEW_CHART, [this] { m_chartPane->OnViewChart(); });
 }
 
 bool CTamrikApp::OpenFile(const QString& path) {

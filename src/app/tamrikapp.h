@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class CChartPane;
 class CLockIndicators;
 class CMainFrame;
 class CRecentFiles;
@@ -43,6 +44,7 @@ public:
     bool OnCommand(int command) const { return m_router.Execute(command); }
 
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
+    CChartPane* GetChartPane() const { return m_chartPane; }
     const CSettings& GetSettings() const { return m_settings; }
     CListing& GetListing() { return m_listing; }
 
@@ -75,5 +77,6 @@ private:
     // Destroyed first, with the view inside it, which uses the document.
     std::unique_ptr<CMainFrame> m_frame;
     CTamrikView* m_view = nullptr;
+    CChartPane* m_chartPane = nullptr;
     int m_exitCode = 0;
 };

@@ -108,13 +108,12 @@ CChartData CChartData::FromCross(const CColourTable& colours, const CLocusTable&
     return data;
 }
 
-CChartData CChartData::FromNextYoung(const CInferenceAnswer& answer, const CColourTable& colours,
-                                     Language language) {
+CChartData CChartData::FromNextYoung(const std::vector<ItemProbability>& next,
+                                     const CColourTable& colours, Language language) {
     const ChartTexts& texts = kTexts[language];
     CChartData data(language);
     data.m_title = texts.nextTitle;
-    data.m_sets.push_back(
-        {std::string(texts.nextTitle), BarsOf(answer.GetNext(), colours, language)});
+    data.m_sets.push_back({std::string(texts.nextTitle), BarsOf(next, colours, language)});
     data.m_caption.emplace_back(texts.nextCaption);
     return data;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CInferenceAnswer;
+struct ItemProbability;
 
 // One bar: a colour and its probability with the four decimals the listing prints.
 struct ChartBar {
@@ -36,9 +36,10 @@ public:
     // The colours of the last cross, as its listing ranks them.
     static CChartData FromCross(const CColourTable& colours, const CLocusTable& loci,
                                 const ParentGenotypes& parents, Language language);
-    // The colours of the next young of an inference, as its listing ranks them.
-    static CChartData FromNextYoung(const CInferenceAnswer& answer, const CColourTable& colours,
-                                    Language language);
+    // The colours of the next young of an inference (CInferenceAnswer::GetNext), as its listing
+    // ranks them.
+    static CChartData FromNextYoung(const std::vector<ItemProbability>& next,
+                                    const CColourTable& colours, Language language);
 
     // Some pair of either parent at a colour locus holds the open allele.
     static bool HasOpenAlleles(const CLocusTable& loci, const ParentGenotypes& parents);

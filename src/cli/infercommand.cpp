@@ -144,6 +144,6 @@ int CInferCommand::Run(const QStringList& arguments) {
         return status;
     }
     return CChartOutput::Write(
-        CChartData::FromNextYoung(answer, model.theColourTable, args.GetLanguage()),
+        CChartData::FromNextYoung(answer.GetNext(), model.theColourTable, args.GetLanguage()),
         args.GetChartFile());
 }

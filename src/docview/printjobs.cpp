@@ -1,5 +1,8 @@
 #include "docview/printjobs.h"
 
+#include "chart/chartexport.h"
+#include "chart/chartlayout.h"
+#include "chart/chartpainter.h"
 #include "docview/piecedevice.h"
 #include "report/atomicfile.h"
 #include "report/messagetext.h"
@@ -101,7 +104,10 @@ bool CPrintJobs::PrintOn(QPagedPaintDevice& printer) {
     OnBeginPrinting(&printer);
     const int h = std::max(m_drawing.LineHeight(&printer), 1);
     const int perPage = LinesPerPage(printer);
-    const int pages = std::max((m_drawing.GetListing().GetLineCount() + perPage - 1) / perPage, 1);
+    const int listingPages =
+        std::max((m_drawing.GetListing().GetLineCount() + perPage - 1) / perPage, 1);
+    const CChartData* const chart = m_chartPage ? m_chartPage() : nullptr;
+    const int pages = listingPages + (chart != nullptr ? 1 : 0);
     // The page range of the print dialog, when one was chosen (the preview's printer is this
     // one too).
     const bool range = m_printer.printRange() == QPrinter::PageRange;
@@ -111,6 +117,10 @@ bool CPrintJobs::PrintOn(QPagedPaintDevice& printer) {
         if (page > first) {
             printer.newPage();
         }
+        if (page > listingPages) {
+            PrintChart(painter, printer, *chart);
+            continue;
+        }
         const int top = (page - 1) * perPage * h;
         painter.save();
         painter.translate(0, -top);
@@ -119,6 +129,18 @@ bool CPrintJobs::PrintOn(QPagedPaintDevice& printer) {
     }
     OnEndPrinting();
     return painter.end();
+}
+
+void CPrintJobs::PrintChart(QPainter& painter, QPaintDevice& printer, const CChartData& chart) {
+    const QSize page(printer.width(), printer.height());
+    const CChartLayout layout(chart, CChartExport::Font(), &printer, page);
+    const QSize size = layout.GetSize();
+    const qreal scale =
+        std::min({1.0, qreal(page.width()) / size.width(), qreal(page.height()) / size.height()});
+    painter.save();
+    painter.scale(scale, scale);
+    CChartPainter::Paint(painter, layout, Qt::black);
+    painter.restore();
 }
 
 int CPrintJobs::LinesPerPage(QPaintDevice& printer) const {

@@ -4,7 +4,10 @@
 
 #include <QPrinter>
 
+#include <functional>
 #include <string>
+
+class CChartData;
 
 class QWidget;
 
@@ -30,6 +33,10 @@ public:
 
     QPrinter& GetPrinter() { return m_printer; }
 
+    // The chart to print on a page of its own after the listing's; null when none is shown.
+    using ChartPage = std::function<const CChartData*()>;
+    void SetChartPage(ChartPage chartPage) { m_chartPage = std::move(chartPage); }
+
     // How many lines one page of printer holds.
     int LinesPerPage(QPaintDevice& printer) const;
 
@@ -40,6 +47,8 @@ private:
     // A PDF file is written as a saved listing is, whole or not at all, so that a full disk
     // is reported and leaves no truncated file.
     bool PrintToFile(const QString& file);
+    // The chart scaled down, where it must be, to fit the page.
+    static void PrintChart(QPainter& painter, QPaintDevice& printer, const CChartData& chart);
     Outcome Run(bool withDialog);
     // The print dialog; false when it was cancelled.
     bool OnPreparePrinting(bool withDialog);
@@ -51,4 +60,5 @@ private:
     QPrinter m_printer;
     // Why the last file could not be written, empty when it was not that.
     std::string m_fileFailure;
+    ChartPage m_chartPage;
 };

@@ -39,9 +39,13 @@ CTamrikDoc::CTamrikDoc(CListing& listing, CModel& model, CSettings& settings,
 bool CTamrikDoc::OnNewDocument() {
     SetPathName({});
     m_listing.Clear();
+    ClearChart();
     // The window is empty before the dialog opens, and stays so when it is cancelled.
     emit ListingChanged(false);
     const bool calculated = NewCalculation(m_model, m_settings, m_resources, m_dialogParent) == 1;
+    if (calculated) {
+        SetCrossChart();
+    }
     emit ListingChanged(false);
     return calculated;
 }
@@ -52,9 +56,46 @@ bool CTamrikDoc::OnParentsCarry() {
         return false;
     }
     dialog.WriteListing(m_listing);
+    SetChart([chart = CChartData::FromNextYoung(dialog.NextYoung(), m_model.theColourTable,
+                                                m_settings.GetOutputLanguage())] { return chart; });
     SetPathName({});
     emit ListingChanged(true);
     return true;
+}
+
+void CTamrikDoc::SetCrossChart() {
+    // The cross's bars now, from the colour table that the next cross rewrites; the colours
+    // to expect, the costly part, only once the chart is wanted.
+    const ParentGenotypes parents = m_model.theParentState.NormalisedParents();
+    CChartData cross = CChartData::FromCross(m_model.theColourTable, m_model.theLocusTable, parents,
+                                             m_settings.GetOutputLanguage());
+    SetChart([cross = std::move(cross), parents, &model = m_model]() mutable {
+        cross.AddExpected(model.theColourTable, model.theLocusTable, parents);
+        return std::move(cross);
+    });
+}
+
+void CTamrikDoc::SetChart(ChartMaker maker) {
+    m_chart.reset();
+    m_chartMaker = std::move(maker);
+    emit ChartChanged();
+}
+
+void CTamrikDoc::ClearChart() {
+    if (!HasChart()) {
+        return;
+    }
+    m_chart.reset();
+    m_chartMaker = nullptr;
+    emit ChartChanged();
+}
+
+const CChartData* CTamrikDoc::GetChart() {
+    if (!m_chart && m_chartMaker) {
+        m_chart = m_chartMaker();
+        m_chartMaker = nullptr;
+    }
+    return m_chart ? &*m_chart : nullptr;
 }
 
 bool CTamrikDoc::OnFileOpen() {
@@ -78,6 +119,8 @@ bool CTamrikDoc::OpenDocument(const QString& path) {
         return false;
     }
     SetPathName(path);
+    // A saved listing is text alone: what it was computed from is not in the file.
+    ClearChart();
     emit ListingChanged(true);
     return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "chart/chartdata.h"
 #include "resources/resourceset.h"
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class CListing;
 class CMessageSink;
@@ -48,6 +52,18 @@ public:
     // the help text): the next Save asks for a name. Nothing else changes.
     void ForgetPath();
 
+    // The chart of the listing just shown, made by maker when it is first asked for (so that
+    // a hidden chart costs nothing). Whoever replaces the listing sets its chart, or clears it
+    // for a listing without one; a new calculation sets the chart of its cross.
+    using ChartMaker = std::function<CChartData()>;
+    void SetChart(ChartMaker maker);
+    void ClearChart();
+    bool HasChart() const { return m_chart.has_value() || static_cast<bool>(m_chartMaker); }
+    // The chart of the cross the model calculated last, whose report the listing holds.
+    void SetCrossChart();
+    // The chart, made now if it has not been; null when the listing has none.
+    const CChartData* GetChart();
+
     // Empty while the document has no file.
     const QString& GetPathName() const { return m_pathName; }
     // The file's name, or the default title of the resource set in force.
@@ -61,6 +77,8 @@ signals:
     void ListingChanged(bool showTop);
     // The document's path, and so its title, changed.
     void TitleChanged(const QString& windowTitle);
+    // The listing's chart was set or cleared.
+    void ChartChanged();
 
 private:
     // The file name chosen in the save or open dialog, empty when cancelled.
@@ -77,4 +95,6 @@ private:
     QWidget* m_dialogParent;
     QString m_pathName;
     QString m_title;
+    ChartMaker m_chartMaker;
+    std::optional<CChartData> m_chart;
 };

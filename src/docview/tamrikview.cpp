@@ -62,6 +62,7 @@ void CTamrikView::OnListColours() {
                                m_resources);
     }
     m_document.ForgetPath();
+    m_document.ClearChart();
     OnUpdate(true);
 }
 
@@ -78,6 +79,7 @@ void CTamrikView::OnReadHelpText() {
         m_messages.Show(message, kStyleWarning);
     }
     m_document.ForgetPath();
+    m_document.ClearChart();
     OnUpdate(true);
 }
 

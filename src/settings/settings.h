@@ -67,6 +67,8 @@ public:
     int m_windowTop = 0;
     int m_windowWidth = 0;
     int m_windowHeight = 0;
+    int m_chartShown = 0;  // View > Chart: the chart beside the listing
+    int m_chartWidth = 0;  // the chart pane's width in pixels; 0 or less for the default
     int m_windowState = 0; // 0 normal, -1 minimized, 1 maximized
     int m_trackWindow = 0;
     std::string m_pendingMessage;

@@ -25,7 +25,8 @@ template <typename Record> auto PreferenceFields(Record& settings) {
         &settings.m_languageButtonIndex, &settings.m_homozygousButton[0],
         &settings.m_homozygousButton[1], &settings.m_windowLeft,
         &settings.m_windowTop,           &settings.m_windowWidth,
-        &settings.m_windowHeight,
+        &settings.m_windowHeight,        &settings.m_chartShown,
+        &settings.m_chartWidth,
     };
 }
 } // namespace
@@ -80,9 +81,10 @@ void CSettingsStore::Load(CSettings& settings, CMessageSink& sink) {
     if (settings.m_languageButtonIndex != 0 && settings.m_languageButtonIndex != 1) {
         settings.m_languageButtonIndex = 0;
     }
-    for (int& button : settings.m_homozygousButton) {
-        if (button != 0) {
-            button = 1;
+    for (int* on : {&settings.m_homozygousButton[0], &settings.m_homozygousButton[1],
+                    &settings.m_chartShown}) {
+        if (*on != 0) {
+            *on = 1;
         }
     }
 }

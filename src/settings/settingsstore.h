@@ -26,9 +26,10 @@ public:
     static void Save(const CSettings& settings, CMessageSink& sink);
 
     // The per-user values, in the order in which they are read and written.
-    static constexpr std::array<const char*, 7> kValueNames{
-        "Language button index", "Homozygous button 1", "Homozygous button 2", "Window Topleft X",
-        "Window Topleft Y",      "Window Size X",       "Window Size Y",
+    static constexpr std::array<const char*, 9> kValueNames{
+        "Language button index", "Homozygous button 1", "Homozygous button 2",
+        "Window Topleft X",      "Window Topleft Y",    "Window Size X",
+        "Window Size Y",         "Chart Shown",         "Chart Width",
     };
 
 private:

@@ -84,10 +84,11 @@ TEST_P(MainFrameTest, EveryMenuItemClickedInItsOpenMenuSendsItsCommand) {
     const std::vector<int> expected = {ID_FILE_NEW,           ID_WHAT_THE_PARENTS_CARRY,
                                        ID_LIST_COLOURS,       ID_READ_HELP_TEXT,
                                        ID_FILE_OPEN,          ID_FILE_SAVE,
-                                       ID_FILE_SAVE_AS,       ID_FILE_PRINT,
-                                       ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-                                       ID_FILE_MRU_FILE1,     ID_FILE_MRU_FILE1 + 1,
-                                       ID_APP_EXIT,           ID_VIEW_STATUS_BAR,
+                                       ID_FILE_SAVE_AS,       ID_FILE_EXPORT_CHART,
+                                       ID_FILE_PRINT,         ID_FILE_PRINT_PREVIEW,
+                                       ID_FILE_PRINT_SETUP,   ID_FILE_MRU_FILE1,
+                                       ID_FILE_MRU_FILE1 + 1, ID_APP_EXIT,
+                                       ID_VIEW_STATUS_BAR,    ID_VIEW_CHART,
                                        ID_DEINSTALLATION,     ID_APP_ABOUT};
     for (QMenu* popup : Popups()) {
         for (QAction* action : popup->actions()) {
@@ -141,6 +142,7 @@ TEST_P(MainFrameTest, EveryAcceleratorKeySendsItsCommand) {
         {"Alt+Backspace", 57643},
         {"F6", 57680},
         {"Shift+F6", 57681},
+        {"Ctrl+G", ID_VIEW_CHART},
     };
     for (const auto& [key, command] : keys) {
         m_commands.clear();

@@ -54,19 +54,20 @@ private:
     void (*m_oldSignal)(int) = nullptr;
 };
 
-// The seven per-user fields in the order of the stored values.
-std::array<int, 7> Preferences(const CSettings& settings) {
+// The nine per-user fields in the order of the stored values.
+std::array<int, 9> Preferences(const CSettings& settings) {
     return {settings.m_languageButtonIndex, settings.m_homozygousButton[0],
             settings.m_homozygousButton[1], settings.m_windowLeft,
             settings.m_windowTop,           settings.m_windowWidth,
-            settings.m_windowHeight};
+            settings.m_windowHeight,        settings.m_chartShown,
+            settings.m_chartWidth};
 }
 
-constexpr std::array<int, 7> kDefaults800x600{0, 0, 0, 80, 30, 640, 540};
+constexpr std::array<int, 9> kDefaults800x600{0, 0, 0, 80, 30, 640, 540, 0, 0};
 
 using SettingsStoreTest = ScopeFixture;
 
-TEST_F(SettingsStoreTest, FirstStartCreatesAnEmptyUserKeyAndExitWritesAllSevenValues) {
+TEST_F(SettingsStoreTest, FirstStartCreatesAnEmptyUserKeyAndExitWritesAllNineValues) {
     Install("/opt/Tamrik");
     CSettings settings(800, 600);
     CSettingsStore::Load(settings, m_sink);
@@ -84,9 +85,10 @@ TEST_F(SettingsStoreTest, FirstStartCreatesAnEmptyUserKeyAndExitWritesAllSevenVa
     EXPECT_EQ(killed.m_pendingMessage, "");
 
     CSettingsStore::Save(settings, m_sink);
-    const std::array<std::string_view, 7> order{
-        "Language button index", "Homozygous button 1", "Homozygous button 2", "Window Topleft X",
-        "Window Topleft Y",      "Window Size X",       "Window Size Y"};
+    const std::array<std::string_view, 9> order{
+        "Language button index", "Homozygous button 1", "Homozygous button 2",
+        "Window Topleft X",      "Window Topleft Y",    "Window Size X",
+        "Window Size Y",         "Chart Shown",         "Chart Width"};
     EXPECT_TRUE(std::equal(order.begin(), order.end(), CSettingsStore::kValueNames.begin(),
                            CSettingsStore::kValueNames.end()));
     EXPECT_EQ(ReadValues(UserFile()), (Values{{"Language button index", "0"},
@@ -95,7 +97,9 @@ TEST_F(SettingsStoreTest, FirstStartCreatesAnEmptyUserKeyAndExitWritesAllSevenVa
                                               {"Window Topleft X", "80"},
                                               {"Window Topleft Y", "30"},
                                               {"Window Size X", "640"},
-                                              {"Window Size Y", "540"}}));
+                                              {"Window Size Y", "540"},
+                                              {"Chart Shown", "0"},
+                                              {"Chart Width", "0"}}));
 
     // The next start on another screen takes the stored geometry, not its own defaults.
     CSettings next(1920, 1080);
@@ -114,18 +118,20 @@ TEST_F(SettingsStoreTest, RoundTripKeepsEveryChange) {
         settings.SetHomozygousButton(0, 1);
         settings.SetHomozygousButton(1, 1);
         settings.SetWindowRect(-8, 12, 1000, 700);
+        settings.m_chartShown = 1;
+        settings.m_chartWidth = 420;
     }
     EXPECT_EQ(ReadValues(UserFile()).at("Window Topleft X"), "-8");
     CSettings again(800, 600);
     {
         const CSettingsStore store(again, m_sink);
-        EXPECT_EQ(Preferences(again), (std::array<int, 7>{1, 1, 1, -8, 12, 1008, 688}));
+        EXPECT_EQ(Preferences(again), (std::array<int, 9>{1, 1, 1, -8, 12, 1008, 688, 1, 420}));
         EXPECT_EQ(again.GetOutputLanguage(), LanguageEnglish);
         again.SetHomozygousButton(1, 0);
     }
     CSettings third(800, 600);
     CSettingsStore::Load(third, m_sink);
-    EXPECT_EQ(Preferences(third), (std::array<int, 7>{1, 1, 0, -8, 12, 1008, 688}));
+    EXPECT_EQ(Preferences(third), (std::array<int, 9>{1, 1, 0, -8, 12, 1008, 688, 1, 420}));
     EXPECT_TRUE(m_sink.m_shown.empty());
 }
 
@@ -287,7 +293,7 @@ TEST_F(SettingsStoreTest, UnwritablePreferencesAreReadAndAFailedSaveIsSaidOnceKe
                               "Homozygous%20button%201=1\nHomozygous%20button%202=0\n"
                               "Window%20Topleft%20X=200\nWindow%20Topleft%20Y=100\n"
                               "Window%20Size%20X=700\nWindow%20Size%20Y=500\n";
-    const std::array<int, 7> preferences{1, 1, 0, 200, 100, 700, 500};
+    const std::array<int, 9> preferences{1, 1, 0, 200, 100, 700, 500, 0, 0};
     Install("/opt/Tamrik");
     // The file of mode 0444, and the check of an ordinary user, whom that mode stops.
     {
@@ -393,7 +399,7 @@ TEST_P(StoredValueTest, IsTakenOnlyAsA32BitIntegerAndSavedBackAsOne) {
     CSettingsStore::Load(settings, m_sink);
     EXPECT_EQ(settings.m_pendingMessage, "");
 
-    std::array<int, 7> expected = kDefaults800x600;
+    std::array<int, 9> expected = kDefaults800x600;
     const auto at =
         std::find(CSettingsStore::kValueNames.begin(), CSettingsStore::kValueNames.end(),
                   std::string_view(stored.valueName));
@@ -429,6 +435,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredValue{"HomozygousOff", "Homozygous button 2", "0", 0},
                       StoredValue{"HomozygousOther", "Homozygous button 1", "7", 1},
                       StoredValue{"HomozygousNegative", "Homozygous button 2", "-3", 1},
-                      StoredValue{"HomozygousWord", "Homozygous button 2", "yes", 0}),
+                      StoredValue{"HomozygousWord", "Homozygous button 2", "yes", 0},
+                      StoredValue{"ChartShown", "Chart Shown", "1", 1},
+                      StoredValue{"ChartShownOther", "Chart Shown", "-2", 1},
+                      StoredValue{"ChartShownWord", "Chart Shown", "on", 0},
+                      StoredValue{"ChartWidth", "Chart Width", "350", 350},
+                      StoredValue{"ChartWidthGarbled", "Chart Width", "3x0", 0}),
     [](const ::testing::TestParamInfo<StoredValue>& param) { return param.param.name; });
 } // namespace
