@@ -42,7 +42,7 @@ expect c -- cross colours colony
 expect '' -- cross match colours help infer colony plan
 expect - -- --help --version -h -v
 expect cross --l -- --lang
-expect infer A B - -- --lang --tsv -o --help
+expect infer A B - -- --lang --tsv -o --chart --help
 expect cross --lang '' -- de en
 expect colours --ui e -- en
 # Colour names of both languages, quoted for the shell; inside an open quote as they are.
@@ -59,6 +59,7 @@ expect match Gold --
 mkdir -p "$work/out dir"
 : >"$work/out dir/cross one.txt"
 expect cross A B -o "${work}/out\ dir/cr" -- "$work/out dir/cross one.txt"
+expect cross A B --chart "${work}/out\ dir/cr" -- "$work/out dir/cross one.txt"
 expect help "\"$work/out dir/" -- "$work/out dir/cross one.txt"
 
 # Register ids: the id column of the CSV named, wherever it stands, escaped for the shell;
