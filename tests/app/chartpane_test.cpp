@@ -96,6 +96,38 @@ TEST_P(ChartPaneTest, ViewChartShowsTheCrossBesideTheListingAndIsGreyedWithoutOn
     EXPECT_FALSE(Chart().isVisible());
 }
 
+// What the Parents Carry, confirmed as it opens with the cross's parents and no young: its
+// listing's chart is the next young's colours, as the listing ranks them.
+TEST_P(ChartPaneTest, TheInferenceListingChartsTheNextYoung) {
+    Start();
+    m_app->OnCommand(ID_VIEW_CHART);
+    m_app->OnCommand(ID_WHAT_THE_PARENTS_CARRY);
+    ASSERT_TRUE(Chart().isVisible());
+    ASSERT_NE(Chart().GetLayout(), nullptr);
+    const std::vector<CChartLayout::Bar>& bars = Chart().GetLayout()->GetBars();
+    std::vector<QString> listed;
+    bool next = false;
+    const CListing& listing = m_app->GetListing();
+    for (int i = 0; i < listing.GetLineCount(); ++i) {
+        const QString line = QString::fromUtf8(listing.GetLine(i));
+        if (line.startsWith("/// ")) {
+            next = line.contains(QString::fromUtf8("Nächstes Junges"));
+        } else if (next && (line.startsWith("    0.") || line.startsWith("    1."))) {
+            // "    0.6510  Wildagouti": the probability, two blanks, the name.
+            const QString probability = line.mid(4, 6);
+            const int units = QString(probability).remove('.').toInt();
+            listed.push_back(line.mid(12) + ": " + QString::number(units / 100) + "." +
+                             QString::number(units % 100).rightJustified(2, '0') + " %");
+        }
+    }
+    ASSERT_FALSE(listed.empty());
+    ASSERT_EQ(bars.size(), listed.size());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        EXPECT_EQ(bars[i].title, listed[i]);
+    }
+    EXPECT_TRUE(Action(ID_FILE_EXPORT_CHART).isEnabled());
+}
+
 TEST_P(ChartPaneTest, TheSplittersPlaceAndTheChartAreKeptAcrossARestart) {
     Start();
     m_app->OnCommand(ID_VIEW_CHART);
