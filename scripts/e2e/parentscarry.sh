@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End to end, on the real program with the English set under its own X server: English chosen
-# in the parent-entry dialog and Golden Agouti x Golden Agouti confirmed; then What the
-# Parents Carry (Ctrl+I) with "Golden Agouti" typed as both parents, a row of one Black and a
-# row of two Golden Agouti young added with the Insert key, OK, and Ctrl+S: the saved file is
-# exactly what tamrik-cli infer writes with -o for the same parents and young.
+# in the parent-entry dialog, Golden Agouti x Golden Agouti confirmed and the chart shown
+# (Ctrl+G); then What the Parents Carry (Ctrl+I) with "Golden Agouti" typed as both parents, a
+# row of one Black and a row of two Golden Agouti young added with the Insert key, OK, and
+# Ctrl+S: the saved file is exactly what tamrik-cli infer writes with -o for the same parents
+# and young. File > Export Chart as SVG then gives the bars of tamrik-cli infer --chart: the
+# same colours and titles in the same order.
 # $1 is the build folder.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: parentscarry.sh BUILD_DIR}" && pwd)
@@ -20,6 +22,9 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --window "$dialog" $((WIDTH * 125 / 374)) $((HEIGHT * 227 / 249)) click 1
 press "$dialog" Return
 main=$(wait_window '^Untitled - Velmora$') || fail "the main window did not appear"
+settle "$main" "$WORK/listing.png"
+press "$main" ctrl+g
+picture_changes "$main" "$WORK/listing.png" "$WORK/chart.png" || fail "Ctrl+G showed no chart"
 
 press "$main" ctrl+i
 carry=$(wait_window '^What the Parents Carry$') || fail "Ctrl+I opened no dialog"
@@ -60,7 +65,30 @@ done
     -o "$WORK/cli.txt"
 cmp "$WORK/carry.txt" "$WORK/cli.txt" || fail "the saved listing differs from tamrik-cli infer's"
 
+# The File menu from its mnemonic; T is Export Chart's.
+press "$main" alt+f t
+export=$(wait_window '^Export Chart$') || fail "File > Export Chart opened no file dialog"
+xdotool windowfocus --sync "$export"
+xdotool type --delay 20 "$WORK/carry.svg"
+xdotool key --clearmodifiers Return
+for _ in $(seq 300); do
+    [ -s "$WORK/carry.svg" ] && break
+    sleep 0.2
+done
+[ -s "$WORK/carry.svg" ] || fail "no chart was exported as $WORK/carry.svg"
+"$BUILD/bin/tamrik-cli" infer "Golden Agouti" "Golden Agouti" Black "Golden Agouti=2" --lang en \
+    --chart "$WORK/cli.svg" >/dev/null
+# bars SVG: each bar's title and the fill of its bar, in order.
+bars() {
+    grep -o '<title>[^<]*</title>\|<rect[^>]*class="bar"[^>]*>' "$1" |
+        sed 's/<rect[^>]*\(fill="[^"]*"\)[^>]*>/\1/'
+}
+[ -n "$(bars "$WORK/cli.svg")" ] || fail "tamrik-cli's chart has no bars"
+[ "$(bars "$WORK/carry.svg")" = "$(bars "$WORK/cli.svg")" ] ||
+    fail "the exported chart's bars differ from tamrik-cli's: $(bars "$WORK/carry.svg" | head -4)"
+
 press "$main" ctrl+q
 wait_exit
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "parentscarry: the saved listing equals tamrik-cli infer's ($(wc -l <"$WORK/cli.txt") lines)"
+echo "parentscarry: the saved listing equals tamrik-cli infer's ($(wc -l <"$WORK/cli.txt") lines)," \
+    "the exported chart's $(bars "$WORK/cli.svg" | grep -c '<title>') bars its --chart's"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of What the Parents Carry in both resource sets, at the desktop's font and at
-# 16 pt: the dialog as it opens, with a refused genotype, filled in, with a refused count, and the listing it
-# gives. Runs under the X server that scripts/screenshot starts; $1 is the build folder, $2
-# the folder for the pictures.
+# 16 pt: the dialog as it opens, with a refused genotype, filled in, with a refused count, and
+# the listing it gives with its chart. Runs under the X server that scripts/screenshot starts;
+# $1 is the build folder, $2 the folder for the pictures.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: parentscarry.sh BUILD_DIR OUTDIR}" && pwd)
 OUT="${2:?usage: parentscarry.sh BUILD_DIR OUTDIR}/parentscarry"
@@ -25,6 +25,9 @@ for size in standard 16pt; do
         dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog"
         press "$dialog" Return
         main=$(wait_window "^$title\$") || fail "$lang: no main window"
+        # The chart beside the listing (View > Chart), so that the listing's picture shows
+        # the next young's bars.
+        press "$main" ctrl+g
         press "$main" ctrl+i
         carry=$(wait_window "^$caption\$") || fail "$lang: Ctrl+I opened no dialog"
         xdotool windowfocus --sync "$carry"
