@@ -100,7 +100,6 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     std::vector<int> nameWidths;
     std::vector<int> fixedWidths;
     int panelsMinimum = (panels - 1) * panelGap;
-    std::size_t rows = 0;
     for (const ChartSet& set : sets) {
         int names = 0;
         for (const ChartBar& bar : set.bars) {
@@ -113,21 +112,40 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
             panel = std::max(panel, boldMetrics.horizontalAdvance(Utf8(set.heading)));
         }
         panelsMinimum += panel;
-        rows = std::max(rows, set.bars.size());
     }
-    const int contentMinimum =
-        std::max({panelsMinimum, boldMetrics.horizontalAdvance(Utf8(data.GetTitle())),
-                  WidestWord(data.GetCaption(), metrics)});
-    const int width = std::max(size.width(), contentMinimum + 2 * pad);
-    int fixedTotal = (panels - 1) * panelGap;
-    for (const int fixed : fixedWidths) {
-        fixedTotal += fixed;
+    // Two sets stand side by side where the room allows, else one above the other.
+    int widestPanel = 0;
+    int widestFixed = 0;
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        widestFixed = std::max(widestFixed, fixedWidths[set]);
+        widestPanel = std::max(widestPanel, fixedWidths[set] + minimumBar);
     }
-    const int barRoom = std::max((width - 2 * pad - fixedTotal) / panels, minimumBar);
+    const bool stacked =
+        sets.size() > 1 && size.width() > 0 && size.width() < panelsMinimum + 2 * pad;
+    const int contentMinimum = std::max({stacked ? widestPanel : panelsMinimum,
+                                         boldMetrics.horizontalAdvance(Utf8(data.GetTitle())),
+                                         WidestWord(data.GetCaption(), metrics)});
+    int headingWidth = 0;
+    for (const ChartSet& set : sets) {
+        headingWidth = std::max(headingWidth, boldMetrics.horizontalAdvance(Utf8(set.heading)));
+    }
+    const int width =
+        std::max({size.width(), contentMinimum + 2 * pad, stacked ? headingWidth + 2 * pad : 0});
+    int barRoom = 0;
     std::vector<int> panelLefts;
-    for (int x = pad; const int fixed : fixedWidths) {
-        panelLefts.push_back(x);
-        x += fixed + barRoom + panelGap;
+    if (stacked) {
+        barRoom = std::max(width - 2 * pad - widestFixed, minimumBar);
+        panelLefts.assign(sets.size(), pad);
+    } else {
+        int fixedTotal = (panels - 1) * panelGap;
+        for (const int fixed : fixedWidths) {
+            fixedTotal += fixed;
+        }
+        barRoom = std::max((width - 2 * pad - fixedTotal) / panels, minimumBar);
+        for (int x = pad; const int fixed : fixedWidths) {
+            panelLefts.push_back(x);
+            x += fixed + barRoom + panelGap;
+        }
     }
 
     m_texts.clear();
@@ -135,20 +153,18 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     int y = pad;
     m_texts.push_back({QRect(pad, y, width - 2 * pad, boldLine), Utf8(data.GetTitle()), true});
     y += boldLine + pad;
-    if (headings) {
-        for (std::size_t set = 0; set < sets.size(); ++set) {
-            const int right = set + 1 < sets.size() ? panelLefts[set + 1] - panelGap : width - pad;
-            m_texts.push_back({QRect(panelLefts[set], y, right - panelLefts[set], boldLine),
-                               Utf8(sets[set].heading), true});
-        }
-        y += boldLine + gap;
-    }
-    const int rowsTop = y;
     QStringList caption;
     for (const std::string& text : data.GetCaption()) {
         caption << Wrapped(Utf8(text), metrics, width - 2 * pad);
     }
-    const int fixedHeight = rowsTop + pad + static_cast<int>(caption.size()) * line + pad;
+    const int headingHeight = headings ? boldLine + gap : 0;
+    std::size_t rows = 0;
+    for (const ChartSet& set : sets) {
+        rows = stacked ? rows + set.bars.size() : std::max(rows, set.bars.size());
+    }
+    // The headings, and the gaps between stacked sets.
+    const int setsHeight = stacked ? panels * headingHeight + (panels - 1) * pad : headingHeight;
+    const int fixedHeight = y + setsHeight + pad + static_cast<int>(caption.size()) * line + pad;
     // Rows share the height the window gives, between a line and a gap and two lines each.
     const int rowCount = static_cast<int>(rows);
     const int minimumRow = line + gap;
@@ -156,6 +172,20 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     const int rowHeight = std::clamp(offered, minimumRow, 2 * line);
     const int height = std::max(size.height(), fixedHeight + rowCount * rowHeight);
 
+    std::vector<int> rowTops;
+    int bottom = y;
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        const int top = stacked ? bottom + (set > 0 ? pad : 0) : y;
+        if (headings) {
+            const int right =
+                !stacked && set + 1 < sets.size() ? panelLefts[set + 1] - panelGap : width - pad;
+            m_texts.push_back({QRect(panelLefts[set], top, right - panelLefts[set], boldLine),
+                               Utf8(sets[set].heading), true});
+        }
+        rowTops.push_back(top + headingHeight);
+        bottom = std::max(bottom, top + headingHeight +
+                                      static_cast<int>(sets[set].bars.size()) * rowHeight);
+    }
     const int barHeight = std::max(line * 2 / 3, 3);
     const int dot = std::max(swatch / 3, 3);
     const std::span<const ColourSwatch> swatches = GetColourSwatches();
@@ -163,7 +193,7 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
         const int x = panelLefts[set];
         const int nameX = x + swatch + gap;
         const int barX = nameX + nameWidths[set] + gap;
-        int rowTop = rowsTop;
+        int rowTop = rowTops[set];
         for (const ChartBar& entry : sets[set].bars) {
             const int middle = rowTop + rowHeight / 2;
             const ColourSwatch& look = swatches[static_cast<std::size_t>(entry.colour)];
@@ -186,7 +216,7 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
             rowTop += rowHeight;
         }
     }
-    y = rowsTop + rowCount * rowHeight + pad;
+    y = bottom + pad;
     for (const QString& text : caption) {
         m_texts.push_back({QRect(pad, y, width - 2 * pad, line), text});
         y += line;
