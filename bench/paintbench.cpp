@@ -1,9 +1,12 @@
 // Painting the view offscreen into the image of a 1000 x 700 window: the worst-case report
 // (over a thousand lines) at the top and scrolled to the middle, set beside a 60-line listing,
 // and scrolling the long listing by a page. A paint should cost what the visible lines cost,
-// not what the listing holds.
+// not what the listing holds. Beside them, the chart of the worst-case cross in a chart pane
+// of the same size, set beside the report's paint.
 #include "ratioreporter.h"
 
+#include "chart/chartdata.h"
+#include "chart/chartview.h"
 #include "docview/tamrikdoc.h"
 #include "docview/tamrikview.h"
 #include "genetics/model.h"
@@ -107,10 +110,29 @@ void ScrollLongListingByAPage(benchmark::State& state) {
     state.counters["lines"] = setup.listing.GetLineCount();
 }
 
+// The chart of the worst-case cross, both its sets, as the chart pane paints it once laid out.
+void PaintWorstCaseChart(benchmark::State& state) {
+    PaintSetup setup(0);
+    const ParentGenotypes parents = setup.model.theParentState.NormalisedParents();
+    CChartData chart = CChartData::FromCross(setup.model.theColourTable, setup.model.theLocusTable,
+                                             parents, LanguageEnglish);
+    chart.AddExpected(setup.model.theColourTable, setup.model.theLocusTable, parents);
+    CChartView view;
+    view.resize(1000, 700);
+    view.show();
+    view.SetChart(&chart);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        view.viewport()->render(&setup.image);
+    }
+    state.counters["bars"] = static_cast<double>(view.GetLayout()->GetBars().size());
+}
+
 BENCHMARK(PaintShortListing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintLongListingAtTop)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PaintLongListingInTheMiddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollLongListingByAPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintWorstCaseChart)->Unit(benchmark::kMicrosecond);
 
 void PrintRatio(const CRatioReporter& reporter, const char* what, const char* name) {
     const double measured = reporter.GetMicroseconds(name);
@@ -121,6 +143,16 @@ void PrintRatio(const CRatioReporter& reporter, const char* what, const char* na
     std::printf("%-38s %8.1f us, 60 lines %7.1f us, ratio %5.2f (goal: at most 1.5)\n", what,
                 measured, floor, measured / floor);
 }
+
+void PrintChartRatio(const CRatioReporter& reporter) {
+    const double measured = reporter.GetMicroseconds("PaintWorstCaseChart");
+    const double floor = reporter.GetMicroseconds("PaintLongListingAtTop");
+    if (measured < 0 || floor <= 0) {
+        return;
+    }
+    std::printf("%-38s %8.1f us, report %7.1f us, ratio %5.2f (goal: at most 3)\n",
+                "paint, chart of the worst-case cross:", measured, floor, measured / floor);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,5 +162,6 @@ int main(int argc, char** argv) {
         PrintRatio(reporter, "paint, worst-case report at the top:", "PaintLongListingAtTop");
         PrintRatio(reporter, "paint, scrolled to the middle:", "PaintLongListingInTheMiddle");
         PrintRatio(reporter, "scroll by a page and paint:", "ScrollLongListingByAPage");
+        PrintChartRatio(reporter);
     });
 }
