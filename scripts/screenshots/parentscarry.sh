@@ -14,6 +14,8 @@ make_work
 for size in standard 16pt; do
     if [ $size = 16pt ]; then export QT_FONT_DPI=171; else unset QT_FONT_DPI; fi
     for lang in de en; do
+        # A fresh installation each time, so that no run finds the chart the last one showed.
+        rm -rf "${WORK:?}/$lang"
         install_language "$BUILD" $lang
         if [ $lang = en ]; then
             title="Untitled - Velmora" caption="What the Parents Carry"
