@@ -27,7 +27,7 @@ deb=${debs[0]}
 app=com.kestrane.tamrik
 expected=(
     usr/bin/tamrik usr/bin/tamrik-cli
-    usr/lib/tamrik/Tamrik usr/lib/tamrik/tamrik-cli
+    usr/lib/tamrik/Tamrik usr/lib/tamrik/tamrik-cli usr/lib/tamrik/libtamrik_chartwriter.so
     usr/lib/tamrik/de/Help.txt usr/lib/tamrik/de/Uninstall.txt
     usr/lib/tamrik/en/Help.txt usr/lib/tamrik/en/Uninstall.txt usr/lib/tamrik/en/VlmLocal.rcc
     "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
@@ -132,6 +132,8 @@ export XDG_CONFIG_DIRS=$WORK/en/xdg XDG_CONFIG_HOME=$WORK/en/home
 unset LC_ALL LC_MESSAGES LANGUAGE
 LANG=en_US.UTF-8 "$cli" match "Aa CC EE Gg PP" | grep -qx "Golden Agouti" || fail "tamrik-cli match"
 LANG=en_US.UTF-8 "$cli" cross "Golden Agouti" Black --lang en -o "$WORK/cross.txt"
+env -u DISPLAY "$cli" cross "Golden Agouti" Black --chart "$WORK/cross.svg" >/dev/null &&
+    grep -q "<title>Golden Agouti: " "$WORK/cross.svg" || fail "tamrik-cli drew no chart"
 grep -q "Golden Agouti" "$WORK/cross.txt" || fail "tamrik-cli cross saved no listing"
 [ "$(LANG=de_DE.UTF-8 "$cli" help | head -n 1)" = "VELMORA - HILFE" ] || fail "tamrik-cli help in German"
 [ "$(LANG=en_US.UTF-8 "$cli" help | head -n 1)" = "VELMORA - HELP" ] || fail "tamrik-cli help in English"

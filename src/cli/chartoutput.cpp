@@ -1,13 +1,17 @@
 #include "cli/chartoutput.h"
 
-#include "chart/chartexport.h"
+#include "cli/chartmodule.h"
 #include "cli/commandarguments.h"
 
 #include <string>
 
 int CChartOutput::Write(const CChartData& chart, const QString& file) {
+    const CChartModule module;
+    if (!module.GetError().isEmpty()) {
+        return CCommandArguments::Fail(module.GetError(), CCommandArguments::kExitFailed);
+    }
     std::string error;
-    if (!CChartExport::Save(chart, file, error)) {
+    if (!module.Save(chart, file, error)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }

@@ -2,12 +2,14 @@
 #include "cli/clicommands.h"
 #include "cli/commandarguments.h"
 
+#include "cli/chartmodule.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 // Qt's own warnings (a settings value that does not load, say) are not messages of the
@@ -15,23 +17,33 @@ namespace {
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {
 }
 
-// A chart's text needs fonts, which only the GUI's application object has; it draws on the
-// offscreen platform, so that no display is needed. Every other command stays on QtCore.
-std::unique_ptr<QCoreApplication> Application(int& argc, char* argv[]) {
+bool WantsChart(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            return std::make_unique<QGuiApplication>(argc, argv);
+            return true;
         }
     }
-    return std::make_unique<QCoreApplication>(argc, argv);
+    return false;
 }
 } // namespace
 
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(DropQtMessage);
     try {
-        const std::unique_ptr<QCoreApplication> application = Application(argc, argv);
+        // A chart's text needs fonts, which only the GUI's application object has, from the
+        // chart module; every other command stays on QtCore.
+        std::optional<CChartModule> charts;
+        std::unique_ptr<QCoreApplication> application;
+        if (WantsChart(argc, argv)) {
+            charts.emplace();
+            if (!charts->GetError().isEmpty()) {
+                CCommandArguments::Warn(charts->GetError());
+                return CCommandArguments::kExitFailed;
+            }
+            application = charts->CreateApplication(argc, argv);
+        } else {
+            application = std::make_unique<QCoreApplication>(argc, argv);
+        }
         QCoreApplication::setApplicationName("tamrik-cli");
         QCoreApplication::setApplicationVersion(TAMRIK_VERSION);
         return CCliCommands().Run(CArgumentText::Decode(argc, argv));
