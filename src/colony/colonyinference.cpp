@@ -18,14 +18,19 @@ std::vector<std::unique_ptr<CTreeCalibration>> BuildTrees(const CLocusGroups& gr
         if (tree.GetBiggestClique() < 0) {
             continue;
         }
+        const CLocusVariables& variables = calibrations.back()->GetVariables();
         const std::vector<int>& members = tree.GetCliques()[tree.GetBiggestClique()].variables;
         double entries = 1;
+        std::vector<int> animals;
         for (const int member : members) {
-            entries *= static_cast<double>(groups.GetStates(group, member).size());
+            entries *= static_cast<double>(variables.GetValues(member).size());
+            animals.push_back(variables.GetAnimalOf(member));
         }
         if (entries > biggest) {
             biggest = entries;
-            hardAnimals = members;
+            std::sort(animals.begin(), animals.end());
+            animals.erase(std::unique(animals.begin(), animals.end()), animals.end());
+            hardAnimals = animals;
         }
     }
     if (work > CColonyInference::kMaxWork) {

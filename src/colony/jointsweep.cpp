@@ -20,6 +20,9 @@ CJointSweep::CJointSweep(const CTreeCalibration& calibration, int animal,
       m_reached(calibration.GetAnimalCount(), 0) {
     const CJunctionTree& tree = calibration.GetTree();
     const std::vector<CJunctionTree::Clique>& cliques = tree.GetCliques();
+    if (calibration.GetVariables().GetLocusCount() > 1) {
+        return; // the animal is several variables: each joint is asked of the tree
+    }
     if (tree.GetCliqueOf(animal) < 0) {
         return; // one state: the joint is the other's own
     }
@@ -92,6 +95,15 @@ std::vector<std::vector<mpz_class>> CJointSweep::GetJoint(int other) const {
     const std::vector<int>& theirs = m_calibration.GetStates(other);
     std::vector<std::vector<mpz_class>> joint(mine.size(),
                                               std::vector<mpz_class>(theirs.size(), 0));
+    if (m_calibration.GetVariables().GetLocusCount() > 1) {
+        const std::vector<mpz_class> weights = m_calibration.GetStatesJoint({m_animal, other});
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            for (std::size_t j = 0; j < theirs.size(); ++j) {
+                joint[i][j] = weights[i * theirs.size() + j];
+            }
+        }
+        return joint;
+    }
     if (m_reached[other] == 0) {
         // Apart in the tree, or one of the two with one state: independent.
         const std::vector<mpz_class> first = m_calibration.GetMarginal(m_animal);

@@ -8,7 +8,8 @@
 
 // The joint weights of one animal's states with every other animal's, in one group: from the
 // cliques that hold the animal, messages that carry its state go out over the calibrated tree,
-// each clique's weights divided by the message it had from where the sweep comes.
+// each clique's weights divided by the message it had from where the sweep comes. Where the
+// group has several loci, an animal is several variables and each joint is asked of the tree.
 class CJointSweep {
 public:
     CJointSweep(const CTreeCalibration& calibration, int animal, const std::atomic<bool>* stop);

@@ -201,20 +201,3 @@ void CLocusGroups::BuildTransmission() {
         }
     }
 }
-
-unsigned CLocusGroups::GetTransmission(int group, int young, int sire, int dam) const {
-    unsigned product = 1;
-    for (const int locus : m_groups[group].loci) {
-        product *=
-            m_counts[locus][GetPairOf(sire, locus)][GetPairOf(dam, locus)][GetPairOf(young, locus)];
-    }
-    return product;
-}
-
-unsigned CLocusGroups::GetTransmissionFromOne(int group, int young, int parent) const {
-    unsigned product = 1;
-    for (const int locus : m_groups[group].loci) {
-        product *= m_countsFromOne[locus][GetPairOf(parent, locus)][GetPairOf(young, locus)];
-    }
-    return product;
-}

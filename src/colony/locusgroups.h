@@ -40,13 +40,13 @@ public:
     const std::vector<int>& GetStates(int group, int animal) const {
         return m_groups[group].states[animal];
     }
-    // Out of 4 per locus: how many of the parents' allele choices give the young's state.
-    unsigned GetTransmission(int group, int young, int sire, int dam) const;
-    // The same with the dam's state unknown, summed over all of them.
-    unsigned GetTransmissionFromOne(int group, int young, int parent) const;
     // Out of 4: how many of a sire's and a dam's allele choices give the young's pair.
     unsigned GetCount(int locus, int sire, int dam, int young) const {
         return m_counts[locus][sire][dam][young];
+    }
+    // The same with the other parent's pair unknown, summed over all of them.
+    unsigned GetCountFromOne(int locus, int parent, int young) const {
+        return m_countsFromOne[locus][parent][young];
     }
     // A locus's pair counts this much in its group's states.
     int GetStride(int locus) const { return m_stride[locus]; }

@@ -1,69 +1,79 @@
 #include "colony/treecalibration.h"
 
-namespace {
-std::vector<int> Sizes(const CLocusGroups& groups, int group, std::size_t animals) {
-    std::vector<int> sizes(animals);
-    for (std::size_t animal = 0; animal < animals; ++animal) {
-        sizes[animal] = static_cast<int>(groups.GetStates(group, static_cast<int>(animal)).size());
-    }
-    return sizes;
-}
+#include <algorithm>
+#include <map>
 
+namespace {
 bool Stopped(const std::atomic<bool>* stop) {
     return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+bool Holds(const std::vector<int>& variables, int variable) {
+    return std::binary_search(variables.begin(), variables.end(), variable);
+}
+
+// The table over its own variables and those of other it lacks, the same at each of their
+// states, times other.
+CPotentialTable Joined(CPotentialTable table, const CPotentialTable& other) {
+    for (std::size_t i = 0; i < other.GetVariables().size(); ++i) {
+        if (!Holds(table.GetVariables(), other.GetVariables()[i])) {
+            table = table.Extended(other.GetVariables()[i], other.GetSizes()[i]);
+        }
+    }
+    table.MultiplyBy(other);
+    return table;
 }
 } // namespace
 
 CTreeCalibration::CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree)
-    : m_groups(groups), m_group(group), m_pedigree(pedigree),
-      m_tree(Sizes(groups, group, pedigree.size()), Scopes()) {
+    : m_groups(groups), m_group(group), m_pedigree(pedigree), m_variables(groups, group, pedigree),
+      m_tree(m_variables.GetSizes(), Scopes()) {
 }
 
-// The young and its recorded parents.
 std::vector<std::vector<int>> CTreeCalibration::Scopes() const {
     std::vector<std::vector<int>> scopes;
-    for (std::size_t young = 0; young < m_pedigree.size(); ++young) {
-        const PedigreeAnimal& animal = m_pedigree[young];
-        if (animal.sire >= 0 || animal.dam >= 0) {
-            std::vector<int>& scope = scopes.emplace_back(1, static_cast<int>(young));
-            for (const int parent : {animal.sire, animal.dam}) {
-                if (parent >= 0) {
-                    scope.push_back(parent);
-                }
-            }
-        }
+    for (const CLocusVariables::Factor& factor : m_variables.GetFactors()) {
+        scopes.push_back(factor.variables);
     }
     return scopes;
 }
 
-// The transmission counts over the states of the young and its parents (dam -1 for a parent
-// not recorded), those with one state fixed at it.
-CPotentialTable CTreeCalibration::Factor(int young, int sire, int dam) const {
-    std::vector<int> members = {young, sire};
-    if (dam >= 0) {
-        members.push_back(dam);
-    }
+// The transmission counts at the factor's locus, or its box's indicator, over the states of
+// its variables, those with one state fixed at it.
+CPotentialTable CTreeCalibration::Factor(const CLocusVariables::Factor& factor) const {
+    std::vector<int> members = factor.variables;
     std::sort(members.begin(), members.end());
     std::vector<int> variables;
     std::vector<int> sizes;
     for (const int member : members) {
-        if (GetStates(member).size() > 1) {
+        if (m_variables.GetValues(member).size() > 1) {
             variables.push_back(member);
-            sizes.push_back(static_cast<int>(GetStates(member).size()));
+            sizes.push_back(static_cast<int>(m_variables.GetValues(member).size()));
         }
     }
-    CPotentialTable factor(variables, sizes, 0);
-    const auto stateOf = [&](std::size_t entry, int member) {
-        const std::vector<int>& states = GetStates(member);
-        return states.size() == 1 ? states[0] : states[factor.GetStateOf(entry, member)];
+    CPotentialTable table(variables, sizes, 0);
+    const auto valueOf = [&](std::size_t entry, int member) {
+        const std::vector<int>& values = m_variables.GetValues(member);
+        return values.size() == 1 ? values[0] : values[table.GetStateOf(entry, member)];
     };
-    for (std::size_t entry = 0; entry < factor.GetEntryCount(); ++entry) {
-        const int y = stateOf(entry, young);
-        const int s = stateOf(entry, sire);
-        factor.At(entry) = dam >= 0 ? m_groups.GetTransmission(m_group, y, s, stateOf(entry, dam))
-                                    : m_groups.GetTransmissionFromOne(m_group, y, s);
+    const int locus = m_variables.GetLocus(factor.at);
+    for (std::size_t entry = 0; entry < table.GetEntryCount(); ++entry) {
+        const int young = valueOf(entry, factor.variables[0]);
+        if (factor.box) {
+            table.At(entry) =
+                m_variables.BoxHolds(factor.young, valueOf(entry, factor.variables[1]), factor.at,
+                                     young)
+                    ? 1
+                    : 0;
+            continue;
+        }
+        const int sire = valueOf(entry, factor.variables[1]);
+        table.At(entry) =
+            factor.dam >= 0
+                ? m_groups.GetCount(locus, sire, valueOf(entry, factor.variables[2]), young)
+                : m_groups.GetCountFromOne(locus, sire, young);
     }
-    return factor;
+    return table;
 }
 
 bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* stop) {
@@ -78,20 +88,14 @@ bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* sto
     for (const CJunctionTree::Clique& clique : cliques) {
         std::vector<int> sizes;
         for (const int member : clique.variables) {
-            sizes.push_back(static_cast<int>(GetStates(member).size()));
+            sizes.push_back(static_cast<int>(m_variables.GetValues(member).size()));
         }
         m_beliefs.emplace_back(clique.variables, std::move(sizes), 1);
     }
-    int factor = 0;
-    for (std::size_t young = 0; young < m_pedigree.size(); ++young) {
-        const PedigreeAnimal& animal = m_pedigree[young];
-        if (animal.sire < 0 && animal.dam < 0) {
-            continue;
-        }
-        const int first = animal.sire >= 0 ? animal.sire : animal.dam;
-        const int second = animal.sire >= 0 ? animal.dam : -1;
-        const CPotentialTable table = Factor(static_cast<int>(young), first, second);
-        const int clique = m_tree.GetFactorClique(factor++);
+    const std::vector<CLocusVariables::Factor>& factors = m_variables.GetFactors();
+    for (std::size_t index = 0; index < factors.size(); ++index) {
+        const CPotentialTable table = Factor(factors[index]);
+        const int clique = m_tree.GetFactorClique(static_cast<int>(index));
         if (clique < 0) {
             if (table.Get(0) == 0) {
                 return true;
@@ -153,15 +157,146 @@ bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* sto
 }
 
 std::vector<mpz_class> CTreeCalibration::GetMarginal(int animal) const {
-    const std::vector<int>& states = GetStates(animal);
-    if (states.size() <= 1) {
-        return std::vector<mpz_class>(states.size(), mpz_class(1));
+    return GetStatesJoint({animal});
+}
+
+std::vector<mpz_class> CTreeCalibration::GetStatesJoint(const std::vector<int>& animals) const {
+    std::vector<int> variables;
+    for (const int animal : animals) {
+        for (int at = 0; at < m_variables.GetLocusCount(); ++at) {
+            const int variable = m_variables.GetVariable(animal, at);
+            if (m_variables.GetValues(variable).size() > 1) {
+                variables.push_back(variable);
+            }
+        }
     }
-    const CPotentialTable sums =
-        m_beliefs[m_tree.GetCliqueOf(animal)].SumOnto(std::vector<int>{animal});
-    std::vector<mpz_class> weights(states.size());
-    for (std::size_t state = 0; state < states.size(); ++state) {
-        weights[state] = sums.Get(state);
+    std::sort(variables.begin(), variables.end());
+    variables.erase(std::unique(variables.begin(), variables.end()), variables.end());
+    const CPotentialTable joint = GetJoint(variables);
+    // Each variable's stride in the joint, the last fastest.
+    std::map<int, std::size_t> strides;
+    std::size_t stride = 1;
+    for (std::size_t i = variables.size(); i-- > 0;) {
+        strides[variables[i]] = stride;
+        stride *= m_variables.GetValues(variables[i]).size();
+    }
+    // Per animal and state, its part of the joint's entry; -1 where a pair its variable lacks
+    // leaves weight 0.
+    std::vector<std::vector<long long>> parts;
+    std::size_t count = 1;
+    for (const int animal : animals) {
+        std::vector<long long>& own = parts.emplace_back();
+        for (const int state : GetStates(animal)) {
+            long long part = 0;
+            for (int at = 0; at < m_variables.GetLocusCount() && part >= 0; ++at) {
+                const int variable = m_variables.GetVariable(animal, at);
+                const std::vector<int>& values = m_variables.GetValues(variable);
+                const int pair = m_groups.GetPairOf(state, m_variables.GetLocus(at));
+                const auto found = std::lower_bound(values.begin(), values.end(), pair);
+                if (found == values.end() || *found != pair) {
+                    part = -1;
+                } else if (values.size() > 1) {
+                    part += static_cast<long long>(strides[variable]) * (found - values.begin());
+                }
+            }
+            own.push_back(part);
+        }
+        count *= own.size();
+    }
+    std::vector<mpz_class> weights(count, 0);
+    for (std::size_t index = 0; index < count; ++index) {
+        long long entry = 0;
+        std::size_t rest = index;
+        for (std::size_t k = parts.size(); k-- > 0 && entry >= 0;) {
+            const long long part = parts[k][rest % parts[k].size()];
+            entry = part < 0 ? -1 : entry + part;
+            rest /= parts[k].size();
+        }
+        if (entry >= 0) {
+            weights[index] = joint.Get(static_cast<std::size_t>(entry));
+        }
     }
     return weights;
+}
+
+CPotentialTable CTreeCalibration::GetJoint(const std::vector<int>& variables) const {
+    const std::vector<CJunctionTree::Clique>& cliques = m_tree.GetCliques();
+    // Trees of the forest are independent.
+    std::map<int, std::vector<int>> byRoot;
+    for (const int variable : variables) {
+        int clique = m_tree.GetCliqueOf(variable);
+        while (cliques[clique].parent >= 0) {
+            clique = cliques[clique].parent;
+        }
+        byRoot[clique].push_back(variable);
+    }
+    CPotentialTable joint({}, {}, 1);
+    for (const auto& [root, inTree] : byRoot) {
+        joint = Joined(std::move(joint), GetTreeJoint(inTree));
+    }
+    return joint;
+}
+
+// The cliques between the variables' form a subtree; its cliques' weights over those of the
+// separators between them are the joint of their variables, summed onto the variables wanted
+// from the leaves of the subtree up to its top.
+CPotentialTable CTreeCalibration::GetTreeJoint(const std::vector<int>& variables) const {
+    const std::vector<CJunctionTree::Clique>& cliques = m_tree.GetCliques();
+    for (const int variable : variables) {
+        const std::vector<int>& members = cliques[m_tree.GetCliqueOf(variable)].variables;
+        if (std::all_of(variables.begin(), variables.end(),
+                        [&](int other) { return Holds(members, other); })) {
+            return m_beliefs[m_tree.GetCliqueOf(variable)].SumOnto(variables);
+        }
+    }
+    std::vector<int> targets;
+    for (const int variable : variables) {
+        targets.push_back(m_tree.GetCliqueOf(variable));
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    std::vector<int> below(cliques.size(), 0); // targets in each clique's subtree
+    for (const int target : targets) {
+        for (int clique = target; clique >= 0; clique = cliques[clique].parent) {
+            ++below[clique];
+        }
+    }
+    const int all = static_cast<int>(targets.size());
+    // The top: the first clique, children first, that holds every target below it.
+    int top = 0;
+    while (below[top] != all) {
+        ++top;
+    }
+    std::map<int, CPotentialTable> messages;
+    for (int clique = 0; clique <= top; ++clique) {
+        if (below[clique] == 0) {
+            continue;
+        }
+        CPotentialTable table = m_beliefs[clique];
+        if (clique != top) {
+            table.DivideExactlyBy(m_downward[clique]);
+        }
+        for (const int child : cliques[clique].children) {
+            const auto message = messages.find(child);
+            if (message != messages.end()) {
+                table.DivideExactlyBy(m_upward[child]);
+                table = Joined(std::move(table), message->second);
+                messages.erase(message);
+            }
+        }
+        std::vector<int> kept;
+        for (const int variable : table.GetVariables()) {
+            if (Holds(variables, variable) ||
+                (clique != top && Holds(cliques[clique].separator, variable))) {
+                kept.push_back(variable);
+            }
+        }
+        CPotentialTable summed = table.SumOnto(kept);
+        summed.Reduce();
+        if (clique == top) {
+            return summed;
+        }
+        messages.emplace(clique, std::move(summed));
+    }
+    return {};
 }

@@ -2,17 +2,19 @@
 
 #include "colony/junctiontree.h"
 #include "colony/locusgroups.h"
+#include "colony/locusvariables.h"
 #include "colony/pedigree.h"
 #include "colony/potentialtable.h"
 
 #include <atomic>
 #include <vector>
 
-// One group of loci over the whole pedigree: each animal a variable over its allowed states,
-// each young with its parents a factor of transmission counts, a founder's prior the flat
-// indicator of its states (its constant cancels). Calibrating the junction tree passes exact
-// messages up and down once, each divided by the greatest common divisor of its weights; then
-// every clique holds the joint weights of its animals given everything recorded.
+// One group of loci over the whole pedigree, its variables each animal's pair at each locus and
+// the box of an animal of several (CLocusVariables); each young with its parents a factor of
+// transmission counts a locus, a founder's prior the flat indicator of its states (its
+// constant cancels). Calibrating the junction tree passes exact messages up and down once,
+// each divided by the greatest common divisor of its weights; then every clique holds the joint
+// weights of its variables given everything recorded.
 class CTreeCalibration {
 public:
     CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree);
@@ -29,6 +31,13 @@ public:
     bool IsPossible() const { return m_possible; }
     // The weights of the animal's states (GetStates), in proportion to their probabilities.
     std::vector<mpz_class> GetMarginal(int animal) const;
+    // The joint weights of the states of distinct animals, over every combination of them, the
+    // first animal's state slowest.
+    std::vector<mpz_class> GetStatesJoint(const std::vector<int>& animals) const;
+    // The joint weights of some variables that take part (in rising order), from the cliques
+    // of the tree between theirs.
+    CPotentialTable GetJoint(const std::vector<int>& variables) const;
+    const CLocusVariables& GetVariables() const { return m_variables; }
 
     // Every clique's weights, and the messages between it and its parent; messages divide the
     // weights of the clique they go to.
@@ -37,12 +46,15 @@ public:
     const CPotentialTable& GetDownward(int clique) const { return m_downward[clique]; }
 
 private:
-    CPotentialTable Factor(int young, int sire, int dam) const;
+    CPotentialTable Factor(const CLocusVariables::Factor& factor) const;
     std::vector<std::vector<int>> Scopes() const;
+    // Within one tree of the forest.
+    CPotentialTable GetTreeJoint(const std::vector<int>& variables) const;
 
     const CLocusGroups& m_groups;
     int m_group;
     const Pedigree& m_pedigree;
+    CLocusVariables m_variables;
     CJunctionTree m_tree;
     bool m_possible = false;
     std::vector<CPotentialTable> m_beliefs;
