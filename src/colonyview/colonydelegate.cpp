@@ -1,0 +1,144 @@
+#include "colonyview/colonydelegate.h"
+
+#include "colony/animalfields.h"
+#include "colonyview/colonymodel.h"
+#include "colonyview/parentoffers.h"
+#include "colonyview/swatchicon.h"
+#include "genetics/colourtable.h"
+
+#include <QAbstractProxyModel>
+#include <QCollator>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSwatchSize = 14;
+
+QModelIndex SourceIndex(const QModelIndex& index) {
+    QModelIndex source = index;
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model())) {
+        source = proxy->mapToSource(source);
+    }
+    return source;
+}
+
+// The one item that begins with the field's text is taken, its rest selected so that typing
+// on replaces it.
+void CompleteUniquePrefix(QComboBox& combo) {
+    const QString typed = combo.lineEdit()->text();
+    if (typed.isEmpty()) {
+        return;
+    }
+    int found = -1;
+    for (int item = 0; item < combo.count(); ++item) {
+        if (combo.itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
+            if (found >= 0) {
+                return;
+            }
+            found = item;
+        }
+    }
+    if (found >= 0) {
+        const QString name = combo.itemText(found);
+        combo.setEditText(name);
+        combo.lineEdit()->setSelection(static_cast<int>(name.size()),
+                                       static_cast<int>(typed.size() - name.size()));
+    }
+}
+} // namespace
+
+CColonyDelegate::CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
+                                 const CGenotypeSpace& space, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_colours(colours), m_space(space) {
+}
+
+QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    switch (index.column()) {
+    case CColonyModel::KindColumn(CRegister::ColumnColour):
+        return ColourEditor(parent);
+    case CColonyModel::KindColumn(CRegister::ColumnSire):
+    case CColonyModel::KindColumn(CRegister::ColumnDam):
+        return ParentEditor(parent, index);
+    case CColonyModel::KindColumn(CRegister::ColumnGenotype):
+        return GenotypeEditor(parent);
+    default:
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+}
+
+QWidget* CColonyDelegate::ColourEditor(QWidget* parent) const {
+    struct Named {
+        QString name;
+        int colour;
+    };
+    std::vector<Named> names;
+    for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
+        if (colour != m_colours.GetUndefinedColour()) {
+            names.push_back({QString::fromStdString(m_colours.GetColourName(colour)), colour});
+        }
+    }
+    // Sorted here: the box's own alphabetical insertion keeps no order.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), [&collator](const Named& a, const Named& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->addItem(QString());
+    for (const Named& named : names) {
+        combo->addItem(QIcon(CSwatchIcon::Draw(named.colour, kSwatchSize)), named.name);
+    }
+    connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+            [combo] { CompleteUniquePrefix(*combo); });
+    return combo;
+}
+
+QWidget* CColonyDelegate::ParentEditor(QWidget* parent, const QModelIndex& index) const {
+    const auto role = static_cast<CRegister::Column>(index.column());
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItem(QString());
+    for (const std::string& id :
+         CParentOffers::For(m_model.GetRegister(), SourceIndex(index).row(), role)) {
+        combo->addItem(QString::fromStdString(id));
+    }
+    return combo;
+}
+
+QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
+    auto* field = new QLineEdit(parent);
+    // Read as the register reads it, so that what shows as fitting is taken.
+    connect(field, &QLineEdit::textEdited, field,
+            [field, fields = CAnimalFields(m_colours, m_space)](const QString& text) {
+                std::string error;
+                std::optional<Genotype> genotype;
+                const bool fits = fields.ReadGenotype(text.toStdString(), genotype, error);
+                field->setStyleSheet(fits ? QString() : QStringLiteral("color: #b00000"));
+                field->setToolTip(fits ? QString() : QString::fromStdString(error));
+            });
+    return field;
+}
+
+void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setEditText(index.data(Qt::EditRole).toString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CColonyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        model->setData(index, combo->currentText(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}

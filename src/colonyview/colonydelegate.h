@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class CColonyModel;
+class CColourTable;
+class CGenotypeSpace;
+
+// The editors of the register's cells: the colour in a box of the colour names of the output
+// language, sorted, each with its swatch and a typed prefix completed; the sire and the dam
+// in boxes of the animals that may be that parent; the genotype checked as it is typed.
+class CColonyDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
+                    const CGenotypeSpace& space, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+private:
+    QWidget* ColourEditor(QWidget* parent) const;
+    QWidget* ParentEditor(QWidget* parent, const QModelIndex& index) const;
+    QWidget* GenotypeEditor(QWidget* parent) const;
+
+    const CColonyModel& m_model;
+    const CColourTable& m_colours;
+    const CGenotypeSpace& m_space;
+};

@@ -1,0 +1,213 @@
+#include "colonyview/colonymodel.h"
+
+#include "colonyview/addanimalcommand.h"
+#include "colonyview/fieldcommand.h"
+#include "colonyview/snapshotcommand.h"
+#include "colonyview/swatchicon.h"
+#include "genetics/colourtable.h"
+
+namespace {
+constexpr int kSwatchSize = 14;
+} // namespace
+
+CColonyModel::CColonyModel(CRegister colony, const CColourTable& colours, QStringList headers,
+                           QObject* parent)
+    : QAbstractTableModel(parent), m_register(std::move(colony)), m_colours(colours),
+      m_headers(std::move(headers)), m_undo(this) {
+    UpdateOthers();
+}
+
+void CColonyModel::UpdateOthers() {
+    m_others.clear();
+    for (int column = 0; column < m_register.GetColumnCount(); ++column) {
+        if (m_register.GetColumnKind(column) == CRegister::kOtherColumn) {
+            m_others.push_back(column);
+        }
+    }
+}
+
+int CColonyModel::RegisterColumn(int column) const {
+    if (column < kReadColumns) {
+        return m_register.FindColumn(static_cast<CRegister::Column>(column));
+    }
+    return m_others[static_cast<std::size_t>(column - kReadColumns)];
+}
+
+int CColonyModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_register.GetAnimalCount();
+}
+
+int CColonyModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kReadColumns + static_cast<int>(m_others.size());
+}
+
+QVariant CColonyModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    const int animal = index.row();
+    const int column = RegisterColumn(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return column < 0 ? QString() : QString::fromStdString(m_register.GetField(animal, column));
+    case Qt::DecorationRole:
+        if (index.column() == KindColumn(CRegister::ColumnColour)) {
+            const int colour = m_register.GetAnimal(animal).colour;
+            return colour < 0 ? QVariant() : QVariant(CSwatchIcon::Draw(colour, kSwatchSize));
+        }
+        return {};
+    case Qt::ToolTipRole:
+        return index == m_refusedCell ? QVariant(m_refusal) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant CColonyModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    if (orientation == Qt::Vertical) {
+        return section + 1;
+    }
+    if (section < kReadColumns) {
+        return m_headers.value(section);
+    }
+    return QString::fromStdString(m_register.GetColumnName(RegisterColumn(section)));
+}
+
+Qt::ItemFlags CColonyModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) {
+        return false;
+    }
+    const int animal = index.row();
+    const std::string text = value.toString().toStdString();
+    int column = RegisterColumn(index.column());
+    if (column >= 0 && m_register.GetField(animal, column) == text) {
+        return true;
+    }
+    if (column >= 0) {
+        std::string before = m_register.GetField(animal, column);
+        if (const std::optional<RegisterError> error = ApplyField(animal, column, text)) {
+            Refuse(index, *error);
+            return false;
+        }
+        m_undo.push(new CFieldCommand(*this, animal, column, std::move(before), text));
+        return true;
+    }
+    // The file has no such column yet: it gains one, which only a snapshot can take back.
+    CRegister edited = m_register;
+    column = edited.AddColumn(static_cast<CRegister::Column>(index.column()));
+    if (const std::optional<RegisterError> error = edited.SetField(animal, column, text)) {
+        Refuse(index, *error);
+        return false;
+    }
+    CRegister before = m_register;
+    Replace(edited);
+    m_undo.push(new CSnapshotCommand(*this, std::move(before), std::move(edited)));
+    return true;
+}
+
+std::string CColonyModel::FreeId() const {
+    for (int number = m_register.GetAnimalCount() + 1;; ++number) {
+        std::string id = std::to_string(number);
+        if (m_register.FindAnimal(id) < 0) {
+            return id;
+        }
+    }
+}
+
+std::optional<RegisterError> CColonyModel::AddAnimal(const std::string& sire,
+                                                     const std::string& dam) {
+    std::vector<std::string> fields(static_cast<std::size_t>(m_register.GetColumnCount()));
+    const auto set = [this, &fields](CRegister::Column kind, const std::string& text) {
+        if (const int column = m_register.FindColumn(kind); column >= 0) {
+            fields[static_cast<std::size_t>(column)] = text;
+        }
+    };
+    set(CRegister::ColumnId, FreeId());
+    set(CRegister::ColumnSire, sire);
+    set(CRegister::ColumnDam, dam);
+    if (std::optional<RegisterError> error = ApplyAdd(fields)) {
+        return error;
+    }
+    m_undo.push(new CAddAnimalCommand(*this, std::move(fields)));
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CColonyModel::RemoveAnimal(int animal) {
+    CRegister edited = m_register;
+    if (std::optional<RegisterError> error = edited.RemoveAnimal(animal)) {
+        return error;
+    }
+    CRegister before = m_register;
+    Replace(edited);
+    m_undo.push(new CSnapshotCommand(*this, std::move(before), std::move(edited)));
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CColonyModel::ApplyField(int animal, int column,
+                                                      const std::string& text) {
+    const bool renames = m_register.GetColumnKind(column) == CRegister::ColumnId;
+    if (std::optional<RegisterError> error = m_register.SetField(animal, column, text)) {
+        return error;
+    }
+    ClearRefusal();
+    if (renames) {
+        // The animal's young name it as their parent.
+        emit dataChanged(index(0, KindColumn(CRegister::ColumnSire)),
+                         index(rowCount() - 1, KindColumn(CRegister::ColumnDam)));
+    }
+    emit dataChanged(index(animal, 0), index(animal, columnCount() - 1));
+    emit RegisterChanged();
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CColonyModel::ApplyAdd(const std::vector<std::string>& fields) {
+    const int row = m_register.GetAnimalCount();
+    CRegister edited = m_register;
+    if (std::optional<RegisterError> error = edited.AddAnimal(fields)) {
+        return error;
+    }
+    beginInsertRows({}, row, row);
+    m_register = std::move(edited);
+    endInsertRows();
+    ClearRefusal();
+    emit RegisterChanged();
+    return std::nullopt;
+}
+
+void CColonyModel::ApplyRemoveLast() {
+    const int row = m_register.GetAnimalCount() - 1;
+    beginRemoveRows({}, row, row);
+    m_register.RemoveAnimal(row);
+    endRemoveRows();
+    ClearRefusal();
+    emit RegisterChanged();
+}
+
+void CColonyModel::Replace(const CRegister& colony) {
+    beginResetModel();
+    m_register = colony;
+    UpdateOthers();
+    endResetModel();
+    ClearRefusal();
+    emit RegisterChanged();
+}
+
+void CColonyModel::Refuse(const QModelIndex& index, const RegisterError& error) {
+    m_refusedCell = index;
+    m_refusal = QString::fromStdString(error.reason);
+    emit dataChanged(index, index, {Qt::ToolTipRole});
+    emit Refused(index, m_refusal);
+}
+
+void CColonyModel::ClearRefusal() {
+    m_refusedCell = QPersistentModelIndex();
+    m_refusal.clear();
+}

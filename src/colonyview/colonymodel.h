@@ -1,0 +1,72 @@
+#pragma once
+
+#include "colony/register.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class CColourTable;
+
+// The register as a table: the columns the register reads first (id, sex, colour, sire, dam,
+// genotype), then the file's other columns in their order. Every edit goes through the
+// register's own checks and onto the undo stack; a refused edit changes nothing and is told
+// through Refused, its reason kept as the cell's tool tip until the next edit.
+class CColonyModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int kReadColumns = CRegister::kColumnKinds;
+
+    // headers: the names of the columns the register reads, in the order of their kinds.
+    CColonyModel(CRegister colony, const CColourTable& colours, QStringList headers,
+                 QObject* parent = nullptr);
+
+    const CRegister& GetRegister() const { return m_register; }
+    QUndoStack& UndoStack() { return m_undo; }
+    // The register's column shown in a column of the table, -1 where the file has none.
+    int RegisterColumn(int column) const;
+    // The column of the table that shows a kind of column.
+    static constexpr int KindColumn(CRegister::Column kind) { return static_cast<int>(kind); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The edits the window offers, each undoable; the error when refused.
+    std::optional<RegisterError> AddAnimal(const std::string& sire, const std::string& dam);
+    std::optional<RegisterError> RemoveAnimal(int animal);
+    // An id no animal has yet, for a new row.
+    std::string FreeId() const;
+
+    // Used by the undo commands: the edit done, or the register replaced whole.
+    std::optional<RegisterError> ApplyField(int animal, int column, const std::string& text);
+    std::optional<RegisterError> ApplyAdd(const std::vector<std::string>& fields);
+    void ApplyRemoveLast();
+    void Replace(const CRegister& colony);
+
+signals:
+    void Refused(const QModelIndex& index, const QString& reason);
+    // After every change of the register, done, undone or redone.
+    void RegisterChanged();
+
+private:
+    void UpdateOthers();
+    void Refuse(const QModelIndex& index, const RegisterError& error);
+    void ClearRefusal();
+
+    CRegister m_register;
+    const CColourTable& m_colours;
+    QStringList m_headers;
+    std::vector<int> m_others; // the register's columns of no kind it reads
+    QUndoStack m_undo;
+    QPersistentModelIndex m_refusedCell;
+    QString m_refusal;
+};

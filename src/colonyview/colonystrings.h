@@ -1,0 +1,46 @@
+#pragma once
+
+// The colony windows' commands and strings of the resource sets.
+inline constexpr int ID_NEW_COLONY = 32780;
+inline constexpr int ID_OPEN_COLONY = 32781;
+inline constexpr int ID_RECENT_COLONY1 = 32782;
+inline constexpr int kRecentColonyCount = 4;
+inline constexpr int ID_COLONY_SAVE = 32786;
+inline constexpr int ID_COLONY_SAVE_AS = 32787;
+inline constexpr int ID_COLONY_CLOSE = 32788;
+inline constexpr int ID_COLONY_UNDO = 32789;
+inline constexpr int ID_COLONY_REDO = 32790;
+inline constexpr int ID_COLONY_ADD_ANIMAL = 32791;
+inline constexpr int ID_COLONY_ADD_YOUNG = 32792;
+inline constexpr int ID_COLONY_DELETE_ANIMAL = 32793;
+inline constexpr int ID_COLONY_FILTER = 32794;
+
+// The colony window's menu and accelerator table.
+inline constexpr int IDR_COLONY = 150;
+
+inline constexpr int IDS_COLONY_TITLE = 33100; // "%1 - Colony - Velmora"
+inline constexpr int IDS_COLONY_UNTITLED = 33101;
+inline constexpr int IDS_COLONY_HEADER_ID = 33102;    // to 33107, in the order of the kinds
+inline constexpr int IDS_COLONY_SAVE_CHANGES = 33108; // "%1"
+inline constexpr int IDS_COLONY_FILTER_NAME = 33109;
+inline constexpr int IDS_COLONY_REFUSED = 33110; // "%1"
+inline constexpr int IDS_COLONY_BUSY = 33111;
+inline constexpr int IDS_COLONY_TOO_HARD = 33112;   // "%1"
+inline constexpr int IDS_COLONY_IMPOSSIBLE = 33113; // "%1", "%2"
+inline constexpr int IDS_COLONY_FAILED = 33114;
+inline constexpr int IDS_COLONY_FILTER = 33115;
+inline constexpr int IDS_COLONY_ALL_COLUMNS = 33116;
+inline constexpr int IDS_COLONY_CANT_OPEN = 33117;
+inline constexpr int IDS_COLONY_CANT_SAVE = 33118;
+inline constexpr int IDS_COLONY_PARENTS = 33119;
+inline constexpr int IDS_COLONY_MATES = 33120;
+inline constexpr int IDS_COLONY_YOUNG = 33121;
+inline constexpr int IDS_COLONY_PAIRS = 33122;
+inline constexpr int IDS_COLONY_GENOTYPES = 33123;
+inline constexpr int IDS_COLONY_NONE = 33124;
+inline constexpr int IDS_COLONY_STALE = 33125;
+inline constexpr int IDS_COLONY_SELECT = 33126;
+inline constexpr int IDS_COLONY_ANSWERED = 33127;
+inline constexpr int IDS_COLONY_SELECT_PAIR = 33128;
+// The status bar's idle text.
+inline constexpr int IDS_COLONY_IDLE = 57345;

@@ -1,0 +1,372 @@
+#include "colonyview/colonywindow.h"
+
+#include "colony/colonyinference.h"
+#include "colonyview/colonydelegate.h"
+#include "colonyview/colonydocument.h"
+#include "colonyview/colonymodel.h"
+#include "colonyview/colonystrings.h"
+#include "colonyview/detailpane.h"
+#include "dialogs/messagebox.h"
+#include "resources/resourceset.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+QStringList Headers(const CResourceSet& resources) {
+    QStringList headers;
+    for (int kind = 0; kind < CColonyModel::kReadColumns; ++kind) {
+        headers.push_back(QString::fromStdString(resources.String(IDS_COLONY_HEADER_ID + kind)));
+    }
+    return headers;
+}
+
+QString DroppedFile(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+} // namespace
+
+CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
+                             CColonyWorker::Compute compute, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_model(
+          new CColonyModel(std::move(colony), context.colours, Headers(context.resources), this)),
+      m_document(new CColonyDocument(*m_model, context.resources, path, this)),
+      m_proxy(new QSortFilterProxyModel(this)),
+      m_detail(new CDetailPane(context.resources, context.colours)),
+      m_worker(new CColonyWorker(std::move(compute), kInferenceDelay, this)) {
+    setObjectName("CColonyWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(BuildTablePane());
+    splitter->addWidget(m_detail);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+    statusBar()->showMessage(Text(IDS_COLONY_IDLE));
+    BuildCommands();
+    BuildMenu();
+    setWindowTitle(m_document->GetWindowTitle());
+    connect(m_document, &CColonyDocument::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(m_model, &CColonyModel::Refused, this, &CColonyWindow::ShowRefusal);
+    connect(m_model, &CColonyModel::RegisterChanged, this, [this] {
+        ScheduleInference();
+        ShowSelected();
+    });
+    connect(m_worker, &CColonyWorker::Busy, m_detail, &CDetailPane::SetBusy);
+    connect(m_worker, &CColonyWorker::Answered, this, [this](const ColonyAnswer& answer) {
+        m_detail->SetAnswer(answer, m_model->GetRegister());
+    });
+    connect(m_worker, &CColonyWorker::Failed, m_detail, &CDetailPane::SetFailed);
+    const QRect screen = this->screen()->availableGeometry();
+    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    ScheduleInference();
+    if (m_model->rowCount() > 0) {
+        m_table->setCurrentIndex(m_proxy->index(0, 0));
+    }
+    m_table->setFocus();
+}
+
+CColonyWindow::~CColonyWindow() = default;
+
+CColonyWorker::Compute CColonyWindow::DefaultCompute(const ColonyContext& context) {
+    return [&space = context.space, &colours = context.colours](const Pedigree& pedigree,
+                                                                const std::atomic<bool>& stop) {
+        return std::make_shared<const CColonyInference>(space, colours, pedigree, &stop);
+    };
+}
+
+QString CColonyWindow::Text(int id) const {
+    return QString::fromStdString(m_context.resources.String(id));
+}
+
+QWidget* CColonyWindow::BuildTablePane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* filterRow = new QHBoxLayout;
+    m_filter = new QLineEdit(pane);
+    m_filter->setPlaceholderText(Text(IDS_COLONY_FILTER));
+    m_filter->setClearButtonEnabled(true);
+    m_filterColumn = new QComboBox(pane);
+    m_filterColumn->addItem(Text(IDS_COLONY_ALL_COLUMNS), -1);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        m_filterColumn->addItem(
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), column);
+    }
+    filterRow->addWidget(m_filter, 1);
+    filterRow->addWidget(m_filterColumn);
+    layout->addLayout(filterRow);
+
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_proxy->setFilterKeyColumn(-1);
+    connect(m_filter, &QLineEdit::textChanged, m_proxy,
+            &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_filterColumn, &QComboBox::currentIndexChanged, this,
+            [this] { m_proxy->setFilterKeyColumn(m_filterColumn->currentData().toInt()); });
+
+    m_table = new QTableView(pane);
+    m_table->setModel(m_proxy);
+    m_table->setItemDelegate(
+        new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_table));
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    // Measuring every row of a large register would cost a pause; the font's height serves.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    SizeColumns();
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CColonyWindow::ShowSelected);
+    // A register replaced whole (an undone deletion, an added column) keeps the animal shown.
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        const int animal = CurrentAnimal();
+        m_selectedId = animal < 0 ? std::string() : m_model->GetRegister().GetId(animal);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        const int animal = m_model->GetRegister().FindAnimal(m_selectedId);
+        if (animal >= 0) {
+            m_table->setCurrentIndex(m_proxy->mapFromSource(m_model->index(animal, 0)));
+        }
+    });
+    layout->addWidget(m_table, 1);
+    return pane;
+}
+
+void CColonyWindow::SizeColumns() {
+    // From the texts a column can hold, not from its rows: a large register is not measured.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int character = metrics.averageCharWidth();
+    int colour = 0;
+    for (int index = 0; index < m_context.colours.GetColourCount(); ++index) {
+        colour = std::max(colour, metrics.horizontalAdvance(QString::fromStdString(
+                                      m_context.colours.GetColourName(index))));
+    }
+    const std::array<int, CColonyModel::kReadColumns> widths = {
+        12 * character,
+        8 * character,
+        colour + 4 * character,
+        12 * character,
+        12 * character,
+        metrics.horizontalAdvance("c(h)c(h) e(f)e(f) c(h)c(h) Gg PP") + 2 * character};
+    QHeaderView& header = *m_table->horizontalHeader();
+    header.setDefaultSectionSize(14 * character);
+    for (int column = 0; column < CColonyModel::kReadColumns; ++column) {
+        const QString title =
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        header.resizeSection(column, std::max(widths[static_cast<std::size_t>(column)],
+                                              metrics.horizontalAdvance(title) + 3 * character));
+    }
+}
+
+void CColonyWindow::BuildCommands() {
+    m_commands[ID_COLONY_SAVE] = [this] { Save(); };
+    m_commands[ID_COLONY_SAVE_AS] = [this] { SaveAs(); };
+    m_commands[ID_COLONY_CLOSE] = [this] { close(); };
+    m_commands[ID_COLONY_UNDO] = [this] { m_model->UndoStack().undo(); };
+    m_commands[ID_COLONY_REDO] = [this] { m_model->UndoStack().redo(); };
+    m_commands[ID_COLONY_ADD_ANIMAL] = [this] {
+        if (const std::optional<RegisterError> error = m_model->AddAnimal({}, {})) {
+            statusBar()->showMessage(
+                Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason)));
+            return;
+        }
+        const QModelIndex added =
+            m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0));
+        m_table->setCurrentIndex(added);
+        m_table->scrollTo(added);
+    };
+    m_commands[ID_COLONY_ADD_YOUNG] = [this] { AddYoung(); };
+    m_commands[ID_COLONY_DELETE_ANIMAL] = [this] { DeleteAnimal(); };
+    m_commands[ID_COLONY_FILTER] = [this] {
+        m_filter->setFocus();
+        m_filter->selectAll();
+    };
+}
+
+void CColonyWindow::BuildMenu() {
+    std::vector<MenuPopup> menu;
+    m_context.resources.LoadMenu(IDR_COLONY, menu);
+    std::vector<Accelerator> keys;
+    m_context.resources.LoadAccelerators(IDR_COLONY, keys);
+    for (const MenuPopup& popup : menu) {
+        QMenu* popupMenu = menuBar()->addMenu(QString::fromStdString(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (item.command == 0) {
+                popupMenu->addSeparator();
+                continue;
+            }
+            QAction* action = popupMenu->addAction(QString::fromStdString(item.text));
+            const std::string prompt = m_context.resources.String(item.command);
+            action->setStatusTip(QString::fromStdString(prompt.substr(0, prompt.find('\n'))));
+            const int command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] { Execute(command); });
+        }
+    }
+    for (const Accelerator& key : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(
+            QKeySequence::fromString(QString::fromStdString(key.key), QKeySequence::PortableText));
+        // The table's editors take their own keys first; these serve the window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int command = key.command;
+        connect(action, &QAction::triggered, this, [this, command] { Execute(command); });
+        addAction(action);
+    }
+}
+
+bool CColonyWindow::Execute(int command) {
+    const auto found = m_commands.find(command);
+    if (found == m_commands.end()) {
+        return false;
+    }
+    found->second();
+    return true;
+}
+
+bool CColonyWindow::Save() {
+    return m_document->GetPath().isEmpty() ? SaveAs() : SaveTo(m_document->GetPath());
+}
+
+bool CColonyWindow::SaveAs() {
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(Text(IDS_COLONY_FILTER_NAME));
+    dialog.setDefaultSuffix("csv");
+    if (!m_document->GetPath().isEmpty()) {
+        dialog.selectFile(m_document->GetPath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool CColonyWindow::SaveTo(const QString& path) {
+    QString error;
+    if (!m_document->SaveTo(path, error)) {
+        CMessageBox(this).Show((Text(IDS_COLONY_CANT_SAVE) + "\n" + error).toStdString(),
+                               kStyleError);
+        return false;
+    }
+    emit Saved(path);
+    return true;
+}
+
+int CColonyWindow::CurrentAnimal() const {
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+}
+
+void CColonyWindow::AddYoung() {
+    const CRegister& colony = m_model->GetRegister();
+    std::vector<int> rows;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows()) {
+        rows.push_back(m_proxy->mapToSource(row).row());
+    }
+    if (rows.size() != 2) {
+        statusBar()->showMessage(Text(IDS_COLONY_REFUSED).arg(Text(IDS_COLONY_SELECT_PAIR)));
+        return;
+    }
+    if (colony.GetSex(rows[0]) == Sex::Female || colony.GetSex(rows[1]) == Sex::Male) {
+        std::swap(rows[0], rows[1]);
+    }
+    if (const std::optional<RegisterError> error =
+            m_model->AddAnimal(colony.GetId(rows[0]), colony.GetId(rows[1]))) {
+        statusBar()->showMessage(
+            Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason)));
+        return;
+    }
+    m_table->setCurrentIndex(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0)));
+}
+
+void CColonyWindow::DeleteAnimal() {
+    const int animal = CurrentAnimal();
+    if (animal < 0) {
+        return;
+    }
+    if (const std::optional<RegisterError> error = m_model->RemoveAnimal(animal)) {
+        const QString reason = Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason));
+        statusBar()->showMessage(reason);
+        CMessageBox(this).Show(reason.toStdString(), kStyleWarning);
+    }
+}
+
+void CColonyWindow::ScheduleInference() {
+    const CRegister& colony = m_model->GetRegister();
+    ColonyJob job{colony.GetPedigree(), {}};
+    job.ids.reserve(static_cast<std::size_t>(colony.GetAnimalCount()));
+    for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
+        job.ids.push_back(colony.GetId(animal));
+    }
+    m_worker->Schedule(std::move(job));
+}
+
+void CColonyWindow::ShowSelected() {
+    m_detail->ShowAnimal(m_model->GetRegister(), CurrentAnimal());
+}
+
+void CColonyWindow::ShowRefusal(const QModelIndex& index, const QString& reason) {
+    const QString text = Text(IDS_COLONY_REFUSED).arg(reason);
+    statusBar()->showMessage(text);
+    const QRect cell = m_table->visualRect(m_proxy->mapFromSource(index));
+    QToolTip::showText(m_table->viewport()->mapToGlobal(cell.bottomLeft()), text, m_table);
+}
+
+void CColonyWindow::closeEvent(QCloseEvent* event) {
+    if (m_document->IsModified()) {
+        QMessageBox question(QMessageBox::Warning, CMessageBox::kCaption,
+                             Text(IDS_COLONY_SAVE_CHANGES).arg(m_document->GetName()),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        const int answer = question.exec();
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save())) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void CColonyWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CColonyWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        emit OpenRequested(path);
+    }
+}

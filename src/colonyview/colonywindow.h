@@ -1,0 +1,86 @@
+#pragma once
+
+#include "colony/register.h"
+#include "colonyview/colonycontext.h"
+#include "colonyview/colonyworker.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <string>
+
+class CColonyDocument;
+class CColonyModel;
+class CDetailPane;
+class QLineEdit;
+class QComboBox;
+class QSortFilterProxyModel;
+class QTableView;
+
+// A colony's own top-level window: the register as a table to sort, filter and edit, every
+// edit undoable, the detail pane of the selected animal, and the inference worked out again
+// off the GUI thread after the edits. Its menu and shortcut keys come from the resource set.
+class CColonyWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kInferenceDelay = 150; // milliseconds of quiet before the inference
+
+    // An empty path for a new colony.
+    CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
+                  CColonyWorker::Compute compute, QWidget* parent = nullptr);
+    ~CColonyWindow() override;
+
+    // The inference as the program runs it.
+    static CColonyWorker::Compute DefaultCompute(const ColonyContext& context);
+
+    bool Execute(int command);
+    bool Save();
+    bool SaveAs();
+
+    CColonyModel& Model() const { return *m_model; }
+    CColonyDocument& Document() const { return *m_document; }
+    QTableView& Table() const { return *m_table; }
+    CDetailPane& Detail() const { return *m_detail; }
+    CColonyWorker& Worker() const { return *m_worker; }
+    QLineEdit& Filter() const { return *m_filter; }
+    QSortFilterProxyModel& Proxy() const { return *m_proxy; }
+
+signals:
+    // A file dropped on the window, to be opened as the program opens files.
+    void OpenRequested(const QString& path);
+    // Saved under this path, for the recent colonies.
+    void Saved(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildCommands();
+    QWidget* BuildTablePane();
+    void SizeColumns();
+    bool SaveTo(const QString& path);
+    void AddYoung();
+    void DeleteAnimal();
+    void ScheduleInference();
+    void ShowSelected();
+    int CurrentAnimal() const;
+    void ShowRefusal(const QModelIndex& index, const QString& reason);
+    QString Text(int id) const;
+
+    ColonyContext m_context;
+    CColonyModel* m_model;
+    CColonyDocument* m_document;
+    QSortFilterProxyModel* m_proxy;
+    QTableView* m_table = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QComboBox* m_filterColumn = nullptr;
+    CDetailPane* m_detail;
+    CColonyWorker* m_worker;
+    std::map<int, std::function<void()>> m_commands;
+    std::string m_selectedId; // across a reset of the model
+};

@@ -1,0 +1,91 @@
+#include "colonyview/colonywindows.h"
+
+#include "colonyview/colonystrings.h"
+#include "colonyview/colonywindow.h"
+#include "colonyview/recentcolonies.h"
+#include "dialogs/messagebox.h"
+#include "genetics/colourtable.h"
+#include "resources/resourceset.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+// Enough of the file for its header line.
+constexpr qint64 kHeaderBytes = 64 * 1024;
+} // namespace
+
+CColonyWindows::CColonyWindows(const CResourceSet& resources, const CLocusTable& loci,
+                               const CColourTable& colours, CRecentColonies& recent,
+                               QWidget* dialogParent)
+    : m_space(loci), m_context{resources, colours, m_space}, m_recent(recent),
+      m_dialogParent(dialogParent) {
+}
+
+CColonyWindows::~CColonyWindows() = default;
+
+bool CColonyWindows::IsRegister(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(kHeaderBytes);
+    return CRegister::HasRegisterHeader(std::string_view(head.constData(), head.size()));
+}
+
+CColonyWindow* CColonyWindows::Show(CColonyWindow* window) {
+    connect(window, &CColonyWindow::Saved, this, [this](const QString& path) {
+        m_recent.Add(path);
+        emit RecentChanged();
+    });
+    connect(window, &CColonyWindow::OpenRequested, this, &CColonyWindows::OpenDropped);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
+CColonyWindow* CColonyWindows::NewColony() {
+    return Show(new CColonyWindow(m_context, CRegister(m_context.colours, m_space), {},
+                                  CColonyWindow::DefaultCompute(m_context)));
+}
+
+CColonyWindow* CColonyWindows::OpenColony(const QString& path) {
+    RegisterError error;
+    std::optional<CRegister> colony = CRegister::ReadFile(QFile::encodeName(path).toStdString(),
+                                                          m_context.colours, m_space, error);
+    if (!colony) {
+        const std::string message =
+            m_context.resources.String(IDS_COLONY_CANT_OPEN) + "\n" +
+            CRegister::FormatError(QFileInfo(path).fileName().toStdString(), error);
+        CMessageBox(m_dialogParent).Show(message, kStyleError);
+        m_recent.Remove(path);
+        emit RecentChanged();
+        return nullptr;
+    }
+    m_recent.Add(path);
+    emit RecentChanged();
+    return Show(new CColonyWindow(m_context, std::move(*colony), QFileInfo(path).absoluteFilePath(),
+                                  CColonyWindow::DefaultCompute(m_context)));
+}
+
+CColonyWindow* CColonyWindows::OpenColonyDialog() {
+    QFileDialog dialog(m_dialogParent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(
+        QString::fromStdString(m_context.resources.String(IDS_COLONY_FILTER_NAME)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return nullptr;
+    }
+    return OpenColony(dialog.selectedFiles().constFirst());
+}
+
+void CColonyWindows::OpenDropped(const QString& path) {
+    if (IsRegister(path)) {
+        OpenColony(path);
+    } else {
+        emit OpenListing(path);
+    }
+}

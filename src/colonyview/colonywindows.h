@@ -1,0 +1,49 @@
+#pragma once
+
+// Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QObject>
+#include <QString>
+
+#include "colonyview/colonycontext.h"
+#include "inference/genotypespace.h"
+
+class CColourTable;
+class CLocusTable;
+class CColonyWindow;
+class CRecentColonies;
+class CResourceSet;
+class QWidget;
+
+// The program's colony windows: new ones, ones opened from a register file, by name or from
+// the file dialog, and the recent colonies they were opened or saved as. Built the first time
+// a colony is asked for.
+class CColonyWindows final : public QObject {
+    Q_OBJECT
+
+public:
+    CColonyWindows(const CResourceSet& resources, const CLocusTable& loci,
+                   const CColourTable& colours, CRecentColonies& recent, QWidget* dialogParent);
+    ~CColonyWindows() override;
+
+    // Whether the file begins with a register's header.
+    static bool IsRegister(const QString& path);
+
+    CColonyWindow* NewColony();
+    // Refused with the reader's message (file, line, field), nothing opened.
+    CColonyWindow* OpenColony(const QString& path);
+    CColonyWindow* OpenColonyDialog();
+
+signals:
+    void RecentChanged();
+    // A file dropped on a colony window that holds no register.
+    void OpenListing(const QString& path);
+
+private:
+    CColonyWindow* Show(CColonyWindow* window);
+    void OpenDropped(const QString& path);
+
+    CGenotypeSpace m_space;
+    ColonyContext m_context;
+    CRecentColonies& m_recent;
+    QWidget* m_dialogParent;
+};

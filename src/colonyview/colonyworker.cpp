@@ -1,0 +1,80 @@
+#include "colonyview/colonyworker.h"
+
+#include "colony/colonyinference.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
+CColonyWorker::CColonyWorker(Compute compute, int delayMilliseconds, QObject* parent)
+    : QObject(parent), m_compute(std::move(compute)) {
+    m_delay.setSingleShot(true);
+    m_delay.setInterval(delayMilliseconds);
+    connect(&m_delay, &QTimer::timeout, this, [this] {
+        if (!m_watcher.isRunning()) {
+            Start();
+        }
+    });
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &CColonyWorker::OnFinished);
+}
+
+CColonyWorker::~CColonyWorker() {
+    if (m_stop) {
+        *m_stop = true;
+    }
+    // Waiting rethrows a fault of the run, which OnFinished has told already.
+    try {
+        m_watcher.waitForFinished();
+    } catch (...) {
+        return;
+    }
+}
+
+void CColonyWorker::Schedule(ColonyJob job) {
+    m_pending = std::move(job);
+    if (m_stop) {
+        *m_stop = true;
+    }
+    m_delay.start();
+    emit Busy();
+}
+
+bool CColonyWorker::IsBusy() const {
+    return m_pending.has_value() || m_watcher.isRunning();
+}
+
+void CColonyWorker::Start() {
+    if (!m_pending) {
+        return;
+    }
+    m_running = std::move(*m_pending);
+    m_pending.reset();
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_watcher.setFuture(QtConcurrent::run([compute = m_compute, pedigree = m_running.pedigree,
+                                           stop = m_stop] { return compute(pedigree, *stop); }));
+}
+
+void CColonyWorker::OnFinished() {
+    const bool superseded = m_pending.has_value();
+    std::shared_ptr<const CColonyInference> inference;
+    QString failure;
+    try {
+        inference = m_watcher.future().result();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("?");
+    }
+    if (superseded) {
+        if (!m_delay.isActive()) {
+            Start();
+        }
+        return;
+    }
+    m_stop.reset();
+    if (!inference) {
+        emit Failed(failure);
+        return;
+    }
+    emit Answered({std::move(m_running), std::move(inference)});
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "colonyview/colonyworker.h"
+
+#include <QWidget>
+
+#include <string>
+
+class CRegister;
+class CResourceSet;
+class CColourTable;
+class QLabel;
+class QProgressBar;
+class QTreeWidget;
+
+// The selected animal: its swatch and colour, its parents, mates and young, and, from the
+// last answer of the inference, its pairs at each locus with bars (the exact fraction in the
+// tool tip) and its most probable genotypes. While a newer answer is worked out, or when the
+// register became impossible or too hard, the pane says so and greys the last answer.
+class CDetailPane final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kShownGenotypes = 10;
+
+    CDetailPane(const CResourceSet& resources, const CColourTable& colours,
+                QWidget* parent = nullptr);
+
+    // The animal (-1 for none) of the register as it is now.
+    void ShowAnimal(const CRegister& colony, int animal);
+    void SetBusy();
+    void SetAnswer(const ColonyAnswer& answer, const CRegister& colony);
+    void SetFailed();
+
+    QTreeWidget& Pairs() const { return *m_pairs; }
+    QTreeWidget& Genotypes() const { return *m_genotypes; }
+    const QLabel& Status() const { return *m_status; }
+    bool IsStale() const { return m_stale; }
+
+private:
+    void ShowStatus(const QString& text, bool busy, bool stale);
+    void FillAnswer();
+    QString Text(int id) const;
+
+    const CResourceSet& m_resources;
+    const CColourTable& m_colours;
+    ColonyAnswer m_answer; // the last one answered
+    std::string m_id;      // of the animal shown
+    bool m_stale = false;
+    QLabel* m_status;
+    QProgressBar* m_busy;
+    QLabel* m_swatch;
+    QLabel* m_title;
+    QLabel* m_relations;
+    QTreeWidget* m_pairs;
+    QTreeWidget* m_genotypes;
+};

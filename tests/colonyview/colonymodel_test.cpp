@@ -1,0 +1,146 @@
+#include "colonyview/colonydocument.h"
+#include "colonyview/parentoffers.h"
+#include "colonyviewfixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+using ColonyModelTest = ColonyViewFixture;
+using Column = CRegister::Column;
+
+TEST_F(ColonyModelTest, EditsUndoAndRedoToTheSameBytes) {
+    const std::unique_ptr<CColonyModel> model = Model(kFamily);
+    const std::string original = model->GetRegister().Write();
+    ASSERT_TRUE(model->setData(Cell(*model, 2, Column::ColumnColour), "Slate", Qt::EditRole));
+    // Renaming the sire renames him where he is a parent.
+    ASSERT_TRUE(model->setData(Cell(*model, 0, Column::ColumnId), "Bruno", Qt::EditRole));
+    EXPECT_EQ(model->GetRegister().GetField(3, model->RegisterColumn(3)), "Bruno");
+    ASSERT_FALSE(model->AddAnimal("Bruno", "Dam").has_value());
+    EXPECT_EQ(model->rowCount(), 6);
+    EXPECT_EQ(model->GetRegister().GetAnimal(5).sire, 0);
+    const std::string edited = model->GetRegister().Write();
+    EXPECT_EQ(model->UndoStack().count(), 3);
+
+    while (model->UndoStack().canUndo()) {
+        model->UndoStack().undo();
+    }
+    EXPECT_EQ(model->GetRegister().Write(), original);
+    EXPECT_EQ(model->rowCount(), 5);
+    while (model->UndoStack().canRedo()) {
+        model->UndoStack().redo();
+    }
+    EXPECT_EQ(model->GetRegister().Write(), edited);
+}
+
+TEST_F(ColonyModelTest, RefusesABadValueInItsCellAndChangesNothing) {
+    struct Case {
+        int animal;
+        Column column;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {2, Column::ColumnColour, "Blak", "unknown colour name"},
+        {0, Column::ColumnSex, "f", "Sire"},
+        {2, Column::ColumnSire, "Y1", "its own sire"},
+        {2, Column::ColumnDam, "Y2", "male"},
+        {2, Column::ColumnSire, "Nobody", "Nobody"},
+        {0, Column::ColumnSire, "Y2", "loop of ancestry"},
+        {1, Column::ColumnId, "Sire", "Sire"},
+        {2, Column::ColumnGenotype, "aa CC EE GG PP Spsp", "spotting"},
+        {2, Column::ColumnGenotype, "AA CC EE GG PP", "Black"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const std::unique_ptr<CColonyModel> model = Model(kFamily);
+        QSignalSpy refused(model.get(), &CColonyModel::Refused);
+        const QModelIndex cell = Cell(*model, test.animal, test.column);
+        EXPECT_FALSE(model->setData(cell, test.text, Qt::EditRole));
+        EXPECT_EQ(model->GetRegister().Write(), kFamily);
+        EXPECT_EQ(model->UndoStack().count(), 0);
+        ASSERT_EQ(refused.count(), 1);
+        const QString reason = refused.front().at(1).toString();
+        EXPECT_TRUE(reason.contains(test.reason)) << reason.toStdString();
+        EXPECT_EQ(model->data(cell, Qt::ToolTipRole).toString(), reason);
+        EXPECT_TRUE(model->data(Cell(*model, 3, Column::ColumnId), Qt::ToolTipRole).isNull());
+    }
+}
+
+TEST_F(ColonyModelTest, DeletesOnlyAnimalsThatAreNoParentAndUndoesInPlace) {
+    const std::unique_ptr<CColonyModel> model = Model(kFamily);
+    const std::optional<RegisterError> refused = model->RemoveAnimal(0);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(refused->reason.find("sire of"), std::string::npos) << refused->reason;
+    EXPECT_EQ(model->GetRegister().Write(), kFamily);
+
+    ASSERT_FALSE(model->RemoveAnimal(2).has_value());
+    EXPECT_EQ(model->rowCount(), 4);
+    EXPECT_EQ(model->GetRegister().GetId(2), "Y2");
+    model->UndoStack().undo();
+    EXPECT_EQ(model->GetRegister().Write(), kFamily);
+}
+
+TEST_F(ColonyModelTest, AColumnTheFileLacksIsAddedByItsFirstEditAndTakenBack) {
+    const std::string_view text = "id;sex\nA;m\nB;f\n";
+    const std::unique_ptr<CColonyModel> model = Model(text);
+    EXPECT_TRUE(
+        model->data(Cell(*model, 0, Column::ColumnColour), Qt::DisplayRole).toString().isEmpty());
+    ASSERT_TRUE(model->setData(Cell(*model, 0, Column::ColumnColour), "Black", Qt::EditRole));
+    EXPECT_EQ(model->GetRegister().Write(), "id;sex;colour\nA;m;Black\nB;f\n");
+    model->UndoStack().undo();
+    EXPECT_EQ(model->GetRegister().Write(), text);
+}
+
+TEST_F(ColonyModelTest, SavesAnUnchangedFileByteForByte) {
+    const std::string_view files[] = {
+        kFamily,
+        "\xEF\xBB\xBFid;Sex;Farbe;sire;dam\nA;m;Schwarz;;\nB;w;;;\n\n;;;;\nC;;;A;B",
+        "ID , colour ,born,notes\r\n\"A\",Black,2024-01-02,\"says \"\"hi\"\"\"\r\n"
+        "B,\"Golden Agouti\",,\"two\nlines, with a comma\"\r\n",
+        "id,sex,genotype,extra\nA,m,Aa -- -- -- --\nB\n",
+    };
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("colony.csv");
+    for (const std::string_view text : files) {
+        SCOPED_TRACE(std::string(text));
+        const std::unique_ptr<CColonyModel> model = Model(text);
+        CColonyDocument document(*model, resources, path);
+        EXPECT_FALSE(document.IsModified());
+        // An edit taken back leaves the file as it was.
+        ASSERT_TRUE(model->setData(Cell(*model, 0, Column::ColumnId), "Zed", Qt::EditRole));
+        EXPECT_TRUE(document.IsModified());
+        model->UndoStack().undo();
+        EXPECT_FALSE(document.IsModified());
+        QString error;
+        ASSERT_TRUE(document.SaveTo(path, error)) << error.toStdString();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), text);
+    }
+}
+
+TEST_F(ColonyModelTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
+    const std::unique_ptr<CColonyModel> model = Model(kFamily);
+    CColonyDocument untitled(*model, resources, {});
+    EXPECT_EQ(untitled.GetWindowTitle(), "Unbenannt - Zuchtbuch - Velmora");
+    CColonyDocument named(*model, resources, "/tmp/zucht.csv");
+    QSignalSpy titles(&named, &CColonyDocument::TitleChanged);
+    ASSERT_TRUE(model->setData(Cell(*model, 4, Column::ColumnSex), "m", Qt::EditRole));
+    EXPECT_EQ(named.GetWindowTitle(), "zucht.csv* - Zuchtbuch - Velmora");
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.front().at(0).toString(), named.GetWindowTitle());
+}
+
+TEST_F(ColonyModelTest, OffersAsParentsOnlyAnimalsOfTheRightSexThatAreNoDescendants) {
+    const CRegister colony = Read("id,sex,sire,dam\n"
+                                  "G,m,,\nH,f,,\nS,m,G,H\nD,f,,\nY,,S,D\nZ,m,Y,D\nU,,,\n");
+    using Offers = std::vector<std::string>;
+    // For G: not himself, nor S, Y, Z, his descendants; no female.
+    EXPECT_EQ(CParentOffers::For(colony, 0, Column::ColumnSire), (Offers{"U"}));
+    EXPECT_EQ(CParentOffers::For(colony, 0, Column::ColumnDam), (Offers{"H", "D", "U"}));
+    EXPECT_EQ(CParentOffers::For(colony, 5, Column::ColumnSire), (Offers{"G", "S", "Y", "U"}));
+    EXPECT_EQ(CParentOffers::For(colony, 4, Column::ColumnDam), (Offers{"H", "D", "U"}));
+}
+} // namespace

@@ -1,0 +1,196 @@
+#include "colony/colonyinference.h"
+#include "colony/colonytable.h"
+#include "colonyview/colonydocument.h"
+#include "colonyview/colonywindow.h"
+#include "colonyview/detailpane.h"
+#include "colonyviewfixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <sstream>
+
+namespace {
+class ColonyWindowTest : public ColonyViewFixture {
+protected:
+    std::unique_ptr<CColonyWindow> Window(std::string_view text,
+                                          CColonyWorker::Compute compute = {}) {
+        auto window = std::make_unique<CColonyWindow>(
+            context, Read(text), QString(),
+            compute ? std::move(compute) : CColonyWindow::DefaultCompute(context));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        return window;
+    }
+    static bool WaitForAnswer(CColonyWindow& window) {
+        return QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000);
+    }
+    static void Select(CColonyWindow& window, int animal) {
+        window.Table().setCurrentIndex(
+            window.Proxy().mapFromSource(window.Model().index(animal, 0)));
+    }
+    // The pane's rows as the table of tamrik-cli colony --tsv writes them.
+    static std::string PaneTable(const CDetailPane& pane, const std::string& id) {
+        std::string text;
+        for (int row = 0; row < pane.Pairs().topLevelItemCount(); ++row) {
+            const QTreeWidgetItem& item = *pane.Pairs().topLevelItem(row);
+            text += "pair\t" + id + "\t" + item.text(0).toStdString() + "\t" +
+                    item.text(1).toStdString() + "\t" + item.toolTip(0).toStdString() + "\t" +
+                    item.text(3).toStdString() + "\n";
+        }
+        for (int row = 0; row < pane.Genotypes().topLevelItemCount(); ++row) {
+            const QTreeWidgetItem& item = *pane.Genotypes().topLevelItem(row);
+            text += "genotype\t" + id + "\t\t" + item.text(0).toStdString() + "\t" +
+                    item.toolTip(0).toStdString() + "\t" + item.text(1).toStdString() + "\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(ColonyWindowTest, TheDetailPaneShowsWhatTheColonyTableSaysOfTheAnimal) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    ASSERT_TRUE(WaitForAnswer(*window));
+    for (const int animal : {0, 2, 4}) {
+        Select(*window, animal);
+        const CRegister& colony = window->Model().GetRegister();
+        const CColonyInference inference(space, colours, colony.GetPedigree());
+        const std::vector<int> one{animal};
+        // The pane lists the most probable genotypes only: the table's first lines.
+        std::istringstream table(CColonyTable::Write(inference, colony, one));
+        std::string expected;
+        std::string line;
+        std::getline(table, line);
+        int genotypes = 0;
+        while (std::getline(table, line)) {
+            if (line.starts_with("genotype") && ++genotypes > CDetailPane::kShownGenotypes) {
+                break;
+            }
+            expected += line + "\n";
+        }
+        EXPECT_EQ(PaneTable(window->Detail(), colony.GetId(animal)), expected);
+        EXPECT_FALSE(window->Detail().IsStale());
+    }
+}
+
+TEST_F(ColonyWindowTest, WhileTheInferenceRunsThePaneIsBusyAndTheTableEditable) {
+    std::atomic<bool> release = false;
+    const std::unique_ptr<CColonyWindow> window =
+        Window(kFamily, [this, &release](const Pedigree& pedigree, const std::atomic<bool>& stop) {
+            while (!release && !stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return std::make_shared<const CColonyInference>(space, colours, pedigree, &stop);
+        });
+    release = true;
+    ASSERT_TRUE(WaitForAnswer(*window));
+    Select(*window, 0);
+    release = false;
+    const QModelIndex cell = Cell(window->Model(), 4, CRegister::ColumnColour);
+    ASSERT_TRUE(window->Model().setData(cell, "Black", Qt::EditRole));
+    EXPECT_TRUE(window->Worker().IsBusy());
+    EXPECT_EQ(window->Detail().Status().text().toStdString(), resources.String(33111));
+    // The last answer stays, greyed, while the table takes more edits.
+    EXPECT_TRUE(window->Detail().IsStale());
+    EXPECT_GT(window->Detail().Pairs().topLevelItemCount(), 0);
+    ASSERT_TRUE(
+        window->Model().setData(Cell(window->Model(), 4, CRegister::ColumnSex), "m", Qt::EditRole));
+    release = true;
+    ASSERT_TRUE(WaitForAnswer(*window));
+    EXPECT_FALSE(window->Detail().IsStale());
+}
+
+TEST_F(ColonyWindowTest, AnImpossibleRegisterIsToldWithItsAnimalAndTheLastAnswerKept) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    ASSERT_TRUE(WaitForAnswer(*window));
+    Select(*window, 0);
+    const int pairs = window->Detail().Pairs().topLevelItemCount();
+    // Two wild-coloured parents cannot have a Pink Eyed White and a Black young with these
+    // genotypes recorded.
+    ASSERT_TRUE(window->Model().setData(Cell(window->Model(), 0, CRegister::ColumnGenotype),
+                                        "AA CC EE GG PP", Qt::EditRole));
+    ASSERT_TRUE(window->Model().setData(Cell(window->Model(), 1, CRegister::ColumnGenotype),
+                                        "AA CC EE GG PP", Qt::EditRole));
+    ASSERT_TRUE(WaitForAnswer(*window));
+    const QString status = window->Detail().Status().text();
+    EXPECT_TRUE(status.contains("Y1")) << status.toStdString();
+    EXPECT_TRUE(status.contains("4")) << status.toStdString();
+    EXPECT_TRUE(window->Detail().IsStale());
+    EXPECT_EQ(window->Detail().Pairs().topLevelItemCount(), pairs);
+}
+
+TEST_F(ColonyWindowTest, AFaultInTheInferenceLosesNothingTyped) {
+    const std::unique_ptr<CColonyWindow> window = Window(
+        kFamily,
+        [](const Pedigree&, const std::atomic<bool>&) -> std::shared_ptr<const CColonyInference> {
+            throw std::bad_alloc();
+        });
+    ASSERT_TRUE(window->Model().setData(Cell(window->Model(), 4, CRegister::ColumnColour), "Black",
+                                        Qt::EditRole));
+    ASSERT_TRUE(WaitForAnswer(*window));
+    EXPECT_EQ(window->Detail().Status().text().toStdString(), resources.String(33114));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("kept.csv");
+    QString error;
+    ASSERT_TRUE(window->Document().SaveTo(path, error));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().endsWith("Y3,,Black,Sire,Dam,\r\n"));
+}
+
+TEST_F(ColonyWindowTest, TheEditorsOfferColoursSortedAndOnlyPossibleParents) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    window->show();
+    QTableView& table = window->Table();
+    const auto editorOf = [&](int animal, CRegister::Column kind) {
+        const QModelIndex cell = window->Proxy().mapFromSource(Cell(window->Model(), animal, kind));
+        table.setCurrentIndex(cell);
+        table.edit(cell);
+        auto* combo = qobject_cast<QComboBox*>(table.indexWidget(cell));
+        EXPECT_NE(combo, nullptr);
+        return combo;
+    };
+    QComboBox* sires = editorOf(1, CRegister::ColumnSire);
+    ASSERT_NE(sires, nullptr);
+    QStringList offered;
+    for (int item = 0; item < sires->count(); ++item) {
+        offered.push_back(sires->itemText(item));
+    }
+    // Not Dam herself, not her young, no female.
+    EXPECT_EQ(offered, (QStringList{"", "Sire"}));
+    QTest::keyClick(sires, Qt::Key_Escape);
+
+    QComboBox* colour = editorOf(4, CRegister::ColumnColour);
+    ASSERT_NE(colour, nullptr);
+    EXPECT_GT(colour->count(), 40);
+    for (int item = 2; item < colour->count(); ++item) {
+        EXPECT_LE(colour->itemText(item - 1).compare(colour->itemText(item), Qt::CaseInsensitive),
+                  0);
+    }
+    EXPECT_FALSE(colour->itemIcon(1).isNull());
+    // A prefix that names one colour is completed to it.
+    QTest::keyClicks(colour->lineEdit(), "Slat");
+    EXPECT_EQ(colour->currentText(), "Slate");
+    QTest::keyClick(colour, Qt::Key_Return);
+    // The view commits the editor's value queued.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Model().GetRegister().GetField(4, 2), "Slate");
+}
+
+TEST_F(ColonyWindowTest, SortsAndFiltersByAnyColumn) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    window->Filter().setText("agouti");
+    EXPECT_EQ(window->Proxy().rowCount(), 3);
+    window->Filter().clear();
+    window->Table().sortByColumn(CColonyModel::KindColumn(CRegister::ColumnId),
+                                 Qt::DescendingOrder);
+    EXPECT_EQ(window->Proxy().index(0, 0).data().toString(), "Y3");
+    EXPECT_EQ(window->Proxy().index(4, 0).data().toString(), "Dam");
+}
+} // namespace
