@@ -5,6 +5,9 @@
 #include "app/lockindicators.h"
 #include "app/mainframe.h"
 #include "app/recentfiles.h"
+#include "colonyview/colonystrings.h"
+#include "colonyview/colonywindows.h"
+#include "colonyview/recentcolonies.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/newcalculation.h"
 #include "dialogs/resourceicon.h"
@@ -13,7 +16,9 @@
 #include "docview/tamrikview.h"
 #include "resources/languagefolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -78,11 +83,18 @@ bool CTamrikApp::InitInstance(const QStringList& arguments) {
     QGuiApplication::setDesktopFileName(CThemeIcon::kProgramIconName);
     if (const QString file = FileArgument(arguments); !file.isEmpty()) {
         CreateMainWindow();
+        // A colony opens in a window of its own, in front of the main window.
+        const bool colony = CColonyWindows::IsRegister(file);
+        if (colony) {
+            ShowMainWindow();
+        }
         if (!OpenFile(file)) {
             m_exitCode = 1;
             return false;
         }
-        ShowMainWindow();
+        if (!colony) {
+            ShowMainWindow();
+        }
         return true;
     }
     // The first new document: the listing is still empty and the document has no file, so
@@ -123,6 +135,7 @@ void CTamrikApp::CreateMainWindow() {
     AddApplicationCommands();
     AddDocumentCommands();
     AddViewCommands();
+    AddColonyCommands();
     m_frame->AddFrameCommands(m_router);
 }
 
@@ -159,6 +172,9 @@ void CTamrikApp::AddViewCommands() {
 }
 
 bool CTamrikApp::OpenFile(const QString& path) {
+    if (CColonyWindows::IsRegister(path)) {
+        return Colonies().OpenColony(path) != nullptr;
+    }
     const bool opened = m_document->OpenDocument(path);
     if (opened) {
         m_recentFiles->Add(path);
@@ -179,6 +195,48 @@ void CTamrikApp::Remember(bool done) {
     if (done) {
         m_recentFiles->Add(m_document->GetPathName());
         m_frame->ShowRecentFiles(m_recentFiles->Files());
+    }
+}
+
+CColonyWindows& CTamrikApp::Colonies() {
+    if (!m_colonies) {
+        m_colonies = std::make_unique<CColonyWindows>(*m_resources, m_model.theLocusTable,
+                                                      m_model.theColourTable, *m_recentColonies,
+                                                      m_frame.get());
+        QObject::connect(m_colonies.get(), &CColonyWindows::RecentChanged, m_frame.get(),
+                         [this] { ShowRecentColonies(); });
+        QObject::connect(m_colonies.get(), &CColonyWindows::OpenListing, m_frame.get(),
+                         [this](const QString& path) { OpenFile(path); });
+    }
+    return *m_colonies;
+}
+
+void CTamrikApp::AddColonyCommands() {
+    m_recentColonies = std::make_unique<CRecentColonies>(m_settings, *m_windowMessages);
+    ShowRecentColonies();
+    m_router.Add(ID_NEW_COLONY, [this] { Colonies().NewColony(); });
+    m_router.Add(ID_OPEN_COLONY, [this] { Colonies().OpenColonyDialog(); });
+    for (int entry = 0; entry < kRecentColonyCount; ++entry) {
+        m_router.Add(ID_RECENT_COLONY1 + entry, [this, entry] {
+            if (entry < m_recentColonies->Files().size()) {
+                Colonies().OpenColony(m_recentColonies->Files()[entry]);
+            }
+        });
+    }
+}
+
+void CTamrikApp::ShowRecentColonies() {
+    const QStringList& files = m_recentColonies->Files();
+    for (int entry = 0; entry < kRecentColonyCount; ++entry) {
+        QAction* action = m_frame->GetMenuAction(ID_RECENT_COLONY1 + entry);
+        if (action == nullptr) {
+            continue;
+        }
+        action->setVisible(entry < files.size());
+        if (entry < files.size()) {
+            action->setText(
+                QString("&%1 %2").arg(entry + 1).arg(QDir::toNativeSeparators(files[entry])));
+        }
     }
 }
 

@@ -15,8 +15,10 @@
 #include <optional>
 
 class CChartPane;
+class CColonyWindows;
 class CLockIndicators;
 class CMainFrame;
+class CRecentColonies;
 class CRecentFiles;
 class CTamrikDoc;
 class CTamrikView;
@@ -45,6 +47,8 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_frame.get(); }
     CChartPane* GetChartPane() const { return m_chartPane; }
+    // The colony windows, built at the first colony asked for.
+    CColonyWindows& Colonies();
     const CSettings& GetSettings() const { return m_settings; }
     CListing& GetListing() { return m_listing; }
 
@@ -60,6 +64,8 @@ private:
     bool OpenFile(const QString& path);
     void OnRecentFile(int entry);
     void Remember(bool done);
+    void AddColonyCommands();
+    void ShowRecentColonies();
 
     QString m_programFolder;
     CListing m_listing;
@@ -78,5 +84,8 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     CTamrikView* m_view = nullptr;
     CChartPane* m_chartPane = nullptr;
+    std::unique_ptr<CRecentColonies> m_recentColonies;
+    // Top-level windows of their own, closed before the main window goes.
+    std::unique_ptr<CColonyWindows> m_colonies;
     int m_exitCode = 0;
 };

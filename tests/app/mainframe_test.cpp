@@ -3,6 +3,7 @@
 #include "app/geometrytracker.h"
 #include "app/mainframe.h"
 #include "app/statusbar.h"
+#include "colonyview/colonystrings.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 
@@ -83,6 +84,9 @@ TEST_P(MainFrameTest, EveryMenuItemClickedInItsOpenMenuSendsItsCommand) {
     m_frame->ShowRecentFiles({"/tmp/a.txt", "/tmp/b.txt"});
     const std::vector<int> expected = {ID_FILE_NEW,           ID_WHAT_THE_PARENTS_CARRY,
                                        ID_LIST_COLOURS,       ID_READ_HELP_TEXT,
+                                       ID_NEW_COLONY,         ID_OPEN_COLONY,
+                                       ID_RECENT_COLONY1,     ID_RECENT_COLONY1 + 1,
+                                       ID_RECENT_COLONY1 + 2, ID_RECENT_COLONY1 + 3,
                                        ID_FILE_OPEN,          ID_FILE_SAVE,
                                        ID_FILE_SAVE_AS,       ID_FILE_EXPORT_CHART,
                                        ID_FILE_PRINT,         ID_FILE_PRINT_PREVIEW,
@@ -143,6 +147,8 @@ TEST_P(MainFrameTest, EveryAcceleratorKeySendsItsCommand) {
         {"F6", 57680},
         {"Shift+F6", 57681},
         {"Ctrl+G", ID_VIEW_CHART},
+        {"Ctrl+Shift+N", ID_NEW_COLONY},
+        {"Ctrl+Shift+O", ID_OPEN_COLONY},
     };
     for (const auto& [key, command] : keys) {
         m_commands.clear();

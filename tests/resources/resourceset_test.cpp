@@ -30,15 +30,16 @@ std::string String(const CResourceSet& set, int id) {
     return text;
 }
 
-std::vector<MenuPopup> Menu(const CResourceSet& set) {
+// The main window's menu and keys are 128, the colony window's 150.
+std::vector<MenuPopup> Menu(const CResourceSet& set, int number = 128) {
     std::vector<MenuPopup> menu;
-    EXPECT_TRUE(set.LoadMenu(128, menu));
+    EXPECT_TRUE(set.LoadMenu(number, menu)) << number;
     return menu;
 }
 
-std::vector<Accelerator> Accelerators(const CResourceSet& set) {
+std::vector<Accelerator> Accelerators(const CResourceSet& set, int number = 128) {
     std::vector<Accelerator> table;
-    EXPECT_TRUE(set.LoadAccelerators(128, table));
+    EXPECT_TRUE(set.LoadAccelerators(number, table)) << number;
     return table;
 }
 
@@ -127,8 +128,8 @@ TEST_F(ResourceSets, TextsFitWindows1252) {
 
 TEST_F(ResourceSets, MenusHaveTheSameCommandsInTheSamePlaces) {
     const std::vector<std::vector<int>> expected = {
-        {57600, 32779, 32772, 32775, 0, 57601, 57603, 57604, 32778, 0, 57607, 57609, 57606, 0,
-         57616, 0, 57665},
+        {57600, 32779, 32772, 32775, 0, 32780, 32781, 32782, 32783, 32784, 32785, 0,
+         57601, 57603, 57604, 32778, 0, 57607, 57609, 57606, 0,     57616, 0,     57665},
         {59393, 32777},
         {32776},
         {57664},
@@ -149,41 +150,80 @@ TEST_F(ResourceSets, MenusHaveTheSameCommandsInTheSamePlaces) {
 }
 
 TEST_F(ResourceSets, MenuCommandsHavePromptsAndShowTheirShortcuts) {
-    const std::vector<Accelerator> accelerators = Accelerators(german);
-    const std::vector<std::pair<const CResourceSet*, std::string>> sets = {
-        {&german, "Strg+"}, {english.get(), "Ctrl+"}};
-    for (const auto& [set, ctrl] : sets) {
-        for (const MenuPopup& popup : Menu(*set)) {
-            for (const MenuItem& item : popup.items) {
-                if (item.command == 0) {
-                    continue;
+    // Qt's German names of the keys, as the German menus show them.
+    const std::vector<std::pair<std::string, std::string>> germanKeys = {
+        {"Strg+", "Ctrl+"}, {"Umschalt+", "Shift+"}, {"Entf", "Del"}};
+    for (const int number : {128, 150}) {
+        const std::vector<Accelerator> accelerators = Accelerators(german, number);
+        for (const CResourceSet* set : Sets()) {
+            for (const MenuPopup& popup : Menu(*set, number)) {
+                for (const MenuItem& item : popup.items) {
+                    if (item.command == 0) {
+                        continue;
+                    }
+                    std::string prompt;
+                    EXPECT_TRUE(set->LoadString(item.command, prompt)) << item.command;
+                    const auto tab = item.text.find('\t');
+                    if (tab == std::string::npos) {
+                        continue;
+                    }
+                    std::string shown = item.text.substr(tab + 1);
+                    if (set == &german) {
+                        for (const auto& [name, key] : germanKeys) {
+                            if (const auto at = shown.find(name); at != std::string::npos) {
+                                shown.replace(at, name.size(), key);
+                            }
+                        }
+                    }
+                    ASSERT_EQ(shown.rfind("Ctrl+", 0), 0U) << item.text;
+                    bool found = false;
+                    for (const Accelerator& key : accelerators) {
+                        found = found || (key.key == shown && key.command == item.command);
+                    }
+                    EXPECT_TRUE(found) << item.text;
                 }
-                std::string prompt;
-                EXPECT_TRUE(set->LoadString(item.command, prompt)) << item.command;
-                const auto tab = item.text.find('\t');
-                if (tab == std::string::npos) {
-                    continue;
-                }
-                std::string shown = item.text.substr(tab + 1);
-                ASSERT_EQ(shown.rfind(ctrl, 0), 0U) << item.text;
-                shown.replace(0, ctrl.size(), "Ctrl+");
-                bool found = false;
-                for (const Accelerator& key : accelerators) {
-                    found = found || (key.key == shown && key.command == item.command);
-                }
-                EXPECT_TRUE(found) << item.text;
             }
         }
     }
 }
 
+TEST_F(ResourceSets, TheColonyWindowsMenuKeysAndTextsAreInBothSets) {
+    std::vector<std::vector<int>> commands;
+    for (const CResourceSet* set : Sets()) {
+        std::vector<int> items;
+        for (const MenuPopup& popup : Menu(*set, 150)) {
+            for (const MenuItem& item : popup.items) {
+                items.push_back(item.command);
+            }
+        }
+        commands.push_back(items);
+        std::vector<std::pair<std::string, int>> keys;
+        for (const Accelerator& key : Accelerators(*set, 150)) {
+            keys.emplace_back(key.key, key.command);
+        }
+        std::vector<std::pair<std::string, int>> germanKeys;
+        for (const Accelerator& key : Accelerators(german, 150)) {
+            germanKeys.emplace_back(key.key, key.command);
+        }
+        EXPECT_EQ(keys, germanKeys);
+    }
+    EXPECT_EQ(commands.front(), commands.back());
+    for (int id = 33100; id < 33200; ++id) {
+        std::string de;
+        std::string en;
+        EXPECT_EQ(german.LoadString(id, de), english->LoadString(id, en)) << id;
+        EXPECT_EQ(de.empty(), en.empty()) << id;
+    }
+}
+
 TEST_F(ResourceSets, AcceleratorTablesAreEqual) {
     const std::vector<std::pair<std::string, int>> expected = {
-        {"Ctrl+N", 57600},        {"Ctrl+I", 32779}, {"Ctrl+L", 32772},    {"Ctrl+H", 32775},
-        {"Ctrl+O", 57601},        {"Ctrl+S", 57603}, {"Ctrl+P", 57607},    {"Ctrl+Q", 57665},
-        {"Ctrl+G", 32777},        {"Ctrl+C", 57634}, {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637},
-        {"Shift+Ins", 57637},     {"Ctrl+X", 57635}, {"Shift+Del", 57635}, {"Ctrl+Z", 57643},
-        {"Alt+Backspace", 57643}, {"F6", 57680},     {"Shift+F6", 57681},
+        {"Ctrl+N", 57600},    {"Ctrl+Shift+N", 32780}, {"Ctrl+Shift+O", 32781},  {"Ctrl+I", 32779},
+        {"Ctrl+L", 32772},    {"Ctrl+H", 32775},       {"Ctrl+O", 57601},        {"Ctrl+S", 57603},
+        {"Ctrl+P", 57607},    {"Ctrl+Q", 57665},       {"Ctrl+G", 32777},        {"Ctrl+C", 57634},
+        {"Ctrl+Ins", 57634},  {"Ctrl+V", 57637},       {"Shift+Ins", 57637},     {"Ctrl+X", 57635},
+        {"Shift+Del", 57635}, {"Ctrl+Z", 57643},       {"Alt+Backspace", 57643}, {"F6", 57680},
+        {"Shift+F6", 57681},
     };
     for (const CResourceSet* set : Sets()) {
         std::vector<std::pair<std::string, int>> table;
