@@ -14,6 +14,7 @@ inline constexpr int ID_COLONY_ADD_ANIMAL = 32791;
 inline constexpr int ID_COLONY_ADD_YOUNG = 32792;
 inline constexpr int ID_COLONY_DELETE_ANIMAL = 32793;
 inline constexpr int ID_COLONY_FILTER = 32794;
+inline constexpr int ID_COLONY_COPY = 32795;
 
 // The colony window's menu and accelerator table.
 inline constexpr int IDR_COLONY = 150;

@@ -1,6 +1,7 @@
 #include "colonyview/colonywindow.h"
 
 #include "colony/colonyinference.h"
+#include "colony/colonytable.h"
 #include "colonyview/colonydelegate.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonymodel.h"
@@ -9,11 +10,13 @@
 #include "dialogs/messagebox.h"
 #include "resources/resourceset.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -80,6 +83,7 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     });
     connect(m_worker, &CColonyWorker::Busy, m_detail, &CDetailPane::SetBusy);
     connect(m_worker, &CColonyWorker::Answered, this, [this](const ColonyAnswer& answer) {
+        m_answer = answer;
         m_detail->SetAnswer(answer, m_model->GetRegister());
     });
     connect(m_worker, &CColonyWorker::Failed, m_detail, &CDetailPane::SetFailed);
@@ -207,6 +211,11 @@ void CColonyWindow::BuildCommands() {
     };
     m_commands[ID_COLONY_ADD_YOUNG] = [this] { AddYoung(); };
     m_commands[ID_COLONY_DELETE_ANIMAL] = [this] { DeleteAnimal(); };
+    m_commands[ID_COLONY_COPY] = [this] {
+        if (const std::string table = AnimalTable(); !table.empty()) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(table));
+        }
+    };
     m_commands[ID_COLONY_FILTER] = [this] {
         m_filter->setFocus();
         m_filter->selectAll();
@@ -281,6 +290,16 @@ bool CColonyWindow::SaveTo(const QString& path) {
     }
     emit Saved(path);
     return true;
+}
+
+std::string CColonyWindow::AnimalTable() const {
+    const int animal = CurrentAnimal();
+    if (animal < 0 || m_worker->IsBusy() || !m_answer.inference ||
+        m_answer.inference->GetOutcome() != CColonyInference::Outcome::Answered) {
+        return {};
+    }
+    const std::vector<int> animals{animal};
+    return CColonyTable::Write(*m_answer.inference, m_model->GetRegister(), animals);
 }
 
 int CColonyWindow::CurrentAnimal() const {

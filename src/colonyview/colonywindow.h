@@ -38,6 +38,9 @@ public:
     bool Execute(int command);
     bool Save();
     bool SaveAs();
+    // The selected animal's pairs and genotypes as tamrik-cli colony --tsv writes them; empty
+    // while the answer is not of the register as it is.
+    std::string AnimalTable() const;
 
     CColonyModel& Model() const { return *m_model; }
     CColonyDocument& Document() const { return *m_document; }
@@ -83,4 +86,5 @@ private:
     CColonyWorker* m_worker;
     std::map<int, std::function<void()>> m_commands;
     std::string m_selectedId; // across a reset of the model
+    ColonyAnswer m_answer;    // the last one, whatever its outcome
 };
