@@ -51,6 +51,11 @@ save=$(wait_window '^Save As$') || fail "Save opened no file dialog"
 xdotool windowfocus --sync "$save"
 xdotool type --delay 20 "$WORK/colony.csv"
 xdotool key --clearmodifiers Return
+for _ in $(seq 300); do
+    [ -s "$WORK/colony.csv" ] && break
+    sleep 0.2
+done
+[ -s "$WORK/colony.csv" ] || fail "no register was saved as $WORK/colony.csv"
 wait_window '^colony\.csv - Colony - Velmora$' >/dev/null || fail "the window is not titled after the file"
 
 printf 'id,sex,colour,sire,dam,genotype\r\nSire,m,Golden Agouti,,,\r\nDam,f,Golden Agouti,,,\r\n3,,Black,Sire,Dam,\r\n4,,Golden Agouti,Sire,Dam,\r\n5,,Golden Agouti,Sire,Dam,\r\n' >"$WORK/expected.csv"
