@@ -34,6 +34,7 @@ public:
     std::vector<int> GetSizes() const;
     int GetAnimalOf(int variable) const { return m_animalOf[variable]; }
     const std::vector<Factor>& GetFactors() const { return m_factors; }
+    bool HasBoxVariable(int animal) const { return m_boxVariable[animal] >= 0; }
     // Whether the animal's box holds the pair at its at-th locus.
     bool BoxHolds(int animal, int box, int at, int pair) const;
 

@@ -12,6 +12,8 @@
 
 namespace {
 constexpr long kMaxAssignments = 2000;
+// Partial assignments too, as most of an impossible register's end before they are whole.
+constexpr long kMaxSteps = 100000;
 
 // Every assignment of genotypes to the animals, weighed by the founders' flat priors (each
 // animal's record an indicator) and the transmission counts, a parent not recorded summed over
@@ -60,7 +62,7 @@ public:
         Assign(0, 1);
     }
 
-    bool IsFinished() const { return m_assignments <= kMaxAssignments; }
+    bool IsFinished() const { return m_assignments <= kMaxAssignments && m_steps <= kMaxSteps; }
     const mpz_class& GetTotal() const { return m_total; }
     mpq_class GetProbability(int animal, int genotype) const {
         mpq_class probability(m_weights[animal][genotype], m_total);
@@ -129,7 +131,7 @@ private:
         return at->second;
     }
     void Assign(std::size_t next, const mpz_class& weight) {
-        if (m_assignments > kMaxAssignments) {
+        if (m_assignments > kMaxAssignments || ++m_steps > kMaxSteps) {
             return;
         }
         if (next == m_order.size()) {
@@ -179,11 +181,13 @@ private:
     std::map<std::pair<int, int>, Young> m_young;
     mpz_class m_total = 0;
     long m_assignments = 0;
+    long m_steps = 0;
 };
 
 class BruteForceTest : public ColonyTest {
 protected:
     std::mt19937 random{20261225};
+    std::map<int, std::vector<int>> ofColour;
 
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(random); }
@@ -199,6 +203,14 @@ protected:
             }
         }
         return known;
+    }
+    // A colour's genotypes, worked out once.
+    const std::vector<int>& OfColour(int colour) {
+        auto [at, added] = ofColour.try_emplace(colour);
+        if (added) {
+            at->second = space.OfColour(colour, colours);
+        }
+        return at->second;
     }
     int RandomOf(const std::vector<int>& genotypes) {
         return genotypes[static_cast<std::size_t>(Below(static_cast<int>(genotypes.size())))];
@@ -216,8 +228,9 @@ protected:
     }
 
     // Records drawn from genotypes simulated from the founders, so mostly possible; now and
-    // then a colour drawn at random instead.
-    Pedigree RandomRegister(bool& shuffled) {
+    // then a colour drawn at random instead. With tied, most founders are of a colour of
+    // several boxes, "unknown colour" among them, half open at the loci it ties.
+    Pedigree RandomRegister(bool& shuffled, bool tied = false) {
         const int count = 3 + Below(6);
         Pedigree pedigree;
         std::vector<int> actual;
@@ -225,12 +238,24 @@ protected:
         for (int animal = 0; animal < count; ++animal) {
             PedigreeAnimal record;
             if (animal < 2 || Chance(0.3)) {
-                const int kind = Below(6);
-                if (kind == 0) {
+                const int kind = tied && Chance(0.7) ? -1 : Below(6);
+                if (kind < 0) {
+                    const std::array<int, 3> several = {Colour("Ruby Eyed White (REW)"),
+                                                        Colour("Black Eyed White (BEW)"),
+                                                        colours.GetUnknownColour()};
+                    record.colour = several[static_cast<std::size_t>(Below(3))];
+                    actual.push_back(RandomOf(OfColour(record.colour)));
+                    Genotype known = space.GetGenotype(actual.back());
+                    for (const int locus : {1, 2, 3}) { // C, E and G
+                        const int any = loci.GetLocus(locus).openAllele;
+                        known[locus] = {Chance(0.5) ? any : known[locus].first, any};
+                    }
+                    record.genotype = known;
+                } else if (kind == 0) {
                     record.colour =
                         Colour(Chance(0.5) ? "Ruby Eyed White (REW)" : "Black Eyed White (BEW)");
                     record.genotype = G(Chance(0.5) ? "aa -- -- -- --" : "A- -- -- -- --");
-                    const std::vector<int> allowed = space.OfColour(record.colour, colours);
+                    const std::vector<int>& allowed = OfColour(record.colour);
                     std::vector<int> fitting;
                     for (const int genotype : space.Allowing(*record.genotype)) {
                         if (std::binary_search(allowed.begin(), allowed.end(), genotype)) {
@@ -281,25 +306,22 @@ protected:
         }
         return pedigree;
     }
-};
-
-TEST_F(BruteForceTest, EveryAnswerAndTheNextYoungEqualEnumeratingEveryAssignment) {
-    int possible = 0;
-    int impossible = 0;
-    while (possible + impossible < 120) {
-        bool shuffled = false;
-        const Pedigree pedigree = RandomRegister(shuffled);
+    // Compares the colony's answers and a next young's colours with enumeration, and with
+    // findFirst the first impossible animal; false when the register has too many assignments
+    // to enumerate.
+    bool Compare(const Pedigree& pedigree, bool findFirst, bool& possible) {
         const int sire = Below(static_cast<int>(pedigree.size()));
         const int dam = (sire + 1 + Below(static_cast<int>(pedigree.size()) - 1)) %
                         static_cast<int>(pedigree.size());
         const CBruteForce brute(space, colours, pedigree, {sire, dam});
         if (!brute.IsFinished()) {
-            continue;
+            return false;
         }
         const CColonyInference colony(space, colours, pedigree);
-        if (brute.GetTotal() == 0) {
-            ASSERT_EQ(colony.GetOutcome(), CColonyInference::Outcome::Impossible);
-            if (!shuffled) {
+        possible = brute.GetTotal() != 0;
+        if (!possible) {
+            EXPECT_EQ(colony.GetOutcome(), CColonyInference::Outcome::Impossible);
+            if (findFirst) {
                 // The first prefix of the file that enumeration finds impossible.
                 int first = 0;
                 for (;; ++first) {
@@ -310,11 +332,12 @@ TEST_F(BruteForceTest, EveryAnswerAndTheNextYoungEqualEnumeratingEveryAssignment
                 }
                 EXPECT_EQ(colony.GetImpossibleAnimal(), first);
             }
-            ++impossible;
-            continue;
+            return true;
         }
-        ++possible;
-        ASSERT_EQ(colony.GetOutcome(), CColonyInference::Outcome::Answered);
+        EXPECT_EQ(colony.GetOutcome(), CColonyInference::Outcome::Answered);
+        if (colony.GetOutcome() != CColonyInference::Outcome::Answered) {
+            return true;
+        }
         for (int animal = 0; animal < static_cast<int>(pedigree.size()); ++animal) {
             const CAnimalPosterior posterior = colony.GetPosterior(animal);
             std::vector<mpq_class> got(972, 0);
@@ -322,8 +345,11 @@ TEST_F(BruteForceTest, EveryAnswerAndTheNextYoungEqualEnumeratingEveryAssignment
                 got[item.item] = item.probability;
             }
             for (int genotype = 0; genotype < 972; ++genotype) {
-                ASSERT_EQ(got[genotype], brute.GetProbability(animal, genotype))
+                EXPECT_EQ(got[genotype], brute.GetProbability(animal, genotype))
                     << "animal " << animal << " genotype " << genotype;
+                if (got[genotype] != brute.GetProbability(animal, genotype)) {
+                    return true;
+                }
             }
             ExpectWhole(posterior);
         }
@@ -333,9 +359,50 @@ TEST_F(BruteForceTest, EveryAnswerAndTheNextYoungEqualEnumeratingEveryAssignment
             next[item.item] = item.probability;
         }
         for (int colour = 0; colour < 44; ++colour) {
-            ASSERT_EQ(next[colour], brute.GetNext(colour)) << "colour " << colour;
+            EXPECT_EQ(next[colour], brute.GetNext(colour)) << "colour " << colour;
+        }
+        return true;
+    }
+};
+
+TEST_F(BruteForceTest, EveryAnswerAndTheNextYoungEqualEnumeratingEveryAssignment) {
+    int possible = 0;
+    int impossible = 0;
+    while (possible + impossible < 120 && !HasFailure()) {
+        bool shuffled = false;
+        const Pedigree pedigree = RandomRegister(shuffled);
+        bool answered = false;
+        if (Compare(pedigree, !shuffled, answered)) {
+            ++(answered ? possible : impossible);
         }
     }
     EXPECT_GT(impossible, 5);
 }
+
+// Several animals of colours of several boxes, related to each other, and young of theirs
+// whose loci they tie without a record of their own.
+TEST_F(BruteForceTest, LociTiedByAnimalsOfSeveralBoxesEqualEnumeratingEveryAssignment) {
+    int tied = 0;
+    int compared = 0;
+    while (compared < 60 && !HasFailure()) {
+        bool shuffled = false;
+        const Pedigree pedigree = RandomRegister(shuffled, true);
+        bool answered = false;
+        if (!Compare(pedigree, false, answered) || !answered) {
+            continue;
+        }
+        ++compared;
+        const CColonyInference colony(space, colours, pedigree);
+        for (int group = 0; group < colony.GetGroups().GetGroupCount(); ++group) {
+            const CLocusVariables& variables = colony.GetCalibration(group).GetVariables();
+            int boxes = 0;
+            for (int animal = 0; animal < static_cast<int>(pedigree.size()); ++animal) {
+                boxes += variables.HasBoxVariable(animal);
+            }
+            tied += boxes > 1;
+        }
+    }
+    EXPECT_GT(tied, 20);
+}
+
 } // namespace
