@@ -200,13 +200,19 @@ void CTamrikApp::Remember(bool done) {
 
 CColonyWindows& CTamrikApp::Colonies() {
     if (!m_colonies) {
-        m_colonies = std::make_unique<CColonyWindows>(*m_resources, m_model.theLocusTable,
-                                                      m_model.theColourTable, *m_recentColonies,
-                                                      m_frame.get());
+        m_colonies = std::make_unique<CColonyWindows>(*m_resources, m_settings,
+                                                      m_model.theLocusTable, m_model.theColourTable,
+                                                      *m_recentColonies, m_frame.get());
         QObject::connect(m_colonies.get(), &CColonyWindows::RecentChanged, m_frame.get(),
                          [this] { ShowRecentColonies(); });
         QObject::connect(m_colonies.get(), &CColonyWindows::OpenListing, m_frame.get(),
                          [this](const QString& path) { OpenFile(path); });
+        QObject::connect(m_colonies.get(), &CColonyWindows::CrossRequested, m_frame.get(),
+                         [this](const Genotype& sire, const Genotype& dam) {
+                             m_document->ShowCross(sire, dam);
+                             m_frame->raise();
+                             m_frame->activateWindow();
+                         });
     }
     return *m_colonies;
 }

@@ -2,20 +2,15 @@
 
 #include "colony/animalfields.h"
 #include "colonyview/colonymodel.h"
+#include "colonyview/colournames.h"
 #include "colonyview/parentoffers.h"
-#include "colonyview/swatchicon.h"
 #include "genetics/colourtable.h"
 
 #include <QAbstractProxyModel>
-#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
-constexpr int kSwatchSize = 14;
-
 QModelIndex SourceIndex(const QModelIndex& index) {
     QModelIndex source = index;
     while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model())) {
@@ -70,30 +65,12 @@ QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 }
 
 QWidget* CColonyDelegate::ColourEditor(QWidget* parent) const {
-    struct Named {
-        QString name;
-        int colour;
-    };
-    std::vector<Named> names;
-    for (int colour = 0; colour < m_colours.GetColourCount(); ++colour) {
-        if (colour != m_colours.GetUndefinedColour()) {
-            names.push_back({QString::fromStdString(m_colours.GetColourName(colour)), colour});
-        }
-    }
-    // Sorted here: the box's own alphabetical insertion keeps no order.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&collator](const Named& a, const Named& b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->addItem(QString());
-    for (const Named& named : names) {
-        combo->addItem(QIcon(CSwatchIcon::Draw(named.colour, kSwatchSize)), named.name);
-    }
+    CColourNames::AddTo(*combo, m_colours);
     connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
             [combo] { CompleteUniquePrefix(*combo); });
     return combo;

@@ -43,5 +43,14 @@ inline constexpr int IDS_COLONY_STALE = 33125;
 inline constexpr int IDS_COLONY_SELECT = 33126;
 inline constexpr int IDS_COLONY_ANSWERED = 33127;
 inline constexpr int IDS_COLONY_SELECT_PAIR = 33128;
+inline constexpr int IDS_COLONY_ANIMAL_TAB = 33129;
+inline constexpr int IDS_COLONY_PLANNER_TAB = 33130;
+inline constexpr int IDS_PLANNER_TARGET = 33131;
+inline constexpr int IDS_PLANNER_LITTER = 33132;
+inline constexpr int IDS_PLANNER_RANK = 33133;
+inline constexpr int IDS_PLANNER_CROSS = 33134;
+inline constexpr int IDS_PLANNER_ONE = 33135;
+inline constexpr int IDS_PLANNER_LITTER_ONE = 33136;
+inline constexpr int IDS_PLANNER_INBREEDING = 33137;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

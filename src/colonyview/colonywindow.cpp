@@ -7,8 +7,10 @@
 #include "colonyview/colonymodel.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/detailpane.h"
+#include "colonyview/plannerpane.h"
 #include "dialogs/messagebox.h"
 #include "resources/resourceset.h"
+#include "settings/settings.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,6 +29,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -61,13 +64,20 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
       m_document(new CColonyDocument(*m_model, context.resources, path, this)),
       m_proxy(new QSortFilterProxyModel(this)),
       m_detail(new CDetailPane(context.resources, context.colours)),
+      m_planner(new CPlannerPane(context.resources, context.colours,
+                                 context.settings.GetOutputLanguage())),
+      m_panes(new QTabWidget),
       m_worker(new CColonyWorker(std::move(compute), kInferenceDelay, this)) {
     setObjectName("CColonyWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(BuildTablePane());
-    splitter->addWidget(m_detail);
+    m_panes->addTab(m_detail, Text(IDS_COLONY_ANIMAL_TAB));
+    m_panes->addTab(m_planner, Text(IDS_COLONY_PLANNER_TAB));
+    splitter->addWidget(m_panes);
+    connect(m_panes, &QTabWidget::currentChanged, this, &CColonyWindow::UpdatePlanner);
+    connect(m_planner, &CPlannerPane::CrossRequested, this, &CColonyWindow::CrossRequested);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
@@ -78,12 +88,18 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     connect(m_document, &CColonyDocument::TitleChanged, this, &QWidget::setWindowTitle);
     connect(m_model, &CColonyModel::Refused, this, &CColonyWindow::ShowRefusal);
     connect(m_model, &CColonyModel::RegisterChanged, this, [this] {
+        m_plannerDirty = true;
         ScheduleInference();
         ShowSelected();
+        UpdatePlanner();
     });
-    connect(m_worker, &CColonyWorker::Busy, m_detail, &CDetailPane::SetBusy);
+    connect(m_worker, &CColonyWorker::Busy, this, [this] {
+        m_detail->SetBusy();
+        m_planner->SetAnswer(nullptr);
+    });
     connect(m_worker, &CColonyWorker::Answered, this, [this](const ColonyAnswer& answer) {
         m_answer = answer;
+        m_planner->SetAnswer(&m_answer);
         m_detail->SetAnswer(answer, m_model->GetRegister());
     });
     connect(m_worker, &CColonyWorker::Failed, m_detail, &CDetailPane::SetFailed);
@@ -349,6 +365,13 @@ void CColonyWindow::ScheduleInference() {
         job.ids.push_back(colony.GetId(animal));
     }
     m_worker->Schedule(std::move(job));
+}
+
+void CColonyWindow::UpdatePlanner() {
+    if (m_plannerDirty && m_panes->currentWidget() == m_planner) {
+        m_planner->SetRegister(m_model->GetRegister());
+        m_plannerDirty = false;
+    }
 }
 
 void CColonyWindow::ShowSelected() {

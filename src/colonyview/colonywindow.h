@@ -3,6 +3,7 @@
 #include "colony/register.h"
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonyworker.h"
+#include "genetics/genotype.h"
 
 #include <QMainWindow>
 
@@ -13,6 +14,8 @@
 class CColonyDocument;
 class CColonyModel;
 class CDetailPane;
+class CPlannerPane;
+class QTabWidget;
 class QLineEdit;
 class QComboBox;
 class QSortFilterProxyModel;
@@ -46,6 +49,8 @@ public:
     CColonyDocument& Document() const { return *m_document; }
     QTableView& Table() const { return *m_table; }
     CDetailPane& Detail() const { return *m_detail; }
+    CPlannerPane& Planner() const { return *m_planner; }
+    QTabWidget& Panes() const { return *m_panes; }
     CColonyWorker& Worker() const { return *m_worker; }
     QLineEdit& Filter() const { return *m_filter; }
     QSortFilterProxyModel& Proxy() const { return *m_proxy; }
@@ -55,6 +60,8 @@ signals:
     void OpenRequested(const QString& path);
     // Saved under this path, for the recent colonies.
     void Saved(const QString& path);
+    // Cross these, of the planner.
+    void CrossRequested(const Genotype& sire, const Genotype& dam);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +78,8 @@ private:
     void DeleteAnimal();
     void ScheduleInference();
     void ShowSelected();
+    // The planner's candidates follow the register only while it is shown.
+    void UpdatePlanner();
     int CurrentAnimal() const;
     void ShowRefusal(const QModelIndex& index, const QString& reason);
     QString Text(int id) const;
@@ -83,8 +92,11 @@ private:
     QLineEdit* m_filter = nullptr;
     QComboBox* m_filterColumn = nullptr;
     CDetailPane* m_detail;
+    CPlannerPane* m_planner;
+    QTabWidget* m_panes;
     CColonyWorker* m_worker;
     std::map<int, std::function<void()>> m_commands;
     std::string m_selectedId; // across a reset of the model
     ColonyAnswer m_answer;    // the last one, whatever its outcome
+    bool m_plannerDirty = true;
 };

@@ -16,10 +16,10 @@ namespace {
 constexpr qint64 kHeaderBytes = 64 * 1024;
 } // namespace
 
-CColonyWindows::CColonyWindows(const CResourceSet& resources, const CLocusTable& loci,
-                               const CColourTable& colours, CRecentColonies& recent,
-                               QWidget* dialogParent)
-    : m_space(loci), m_context{resources, colours, m_space}, m_recent(recent),
+CColonyWindows::CColonyWindows(const CResourceSet& resources, const CSettings& settings,
+                               const CLocusTable& loci, const CColourTable& colours,
+                               CRecentColonies& recent, QWidget* dialogParent)
+    : m_space(loci), m_context{resources, colours, m_space, settings}, m_recent(recent),
       m_dialogParent(dialogParent) {
 }
 
@@ -40,6 +40,7 @@ CColonyWindow* CColonyWindows::Show(CColonyWindow* window) {
         emit RecentChanged();
     });
     connect(window, &CColonyWindow::OpenRequested, this, &CColonyWindows::OpenDropped);
+    connect(window, &CColonyWindow::CrossRequested, this, &CColonyWindows::CrossRequested);
     window->show();
     window->activateWindow();
     return window;

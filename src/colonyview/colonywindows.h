@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "colonyview/colonycontext.h"
+#include "genetics/genotype.h"
 #include "inference/genotypespace.h"
 
 class CColourTable;
@@ -12,6 +13,7 @@ class CLocusTable;
 class CColonyWindow;
 class CRecentColonies;
 class CResourceSet;
+class CSettings;
 class QWidget;
 
 // The program's colony windows: new ones, ones opened from a register file, by name or from
@@ -21,8 +23,9 @@ class CColonyWindows final : public QObject {
     Q_OBJECT
 
 public:
-    CColonyWindows(const CResourceSet& resources, const CLocusTable& loci,
-                   const CColourTable& colours, CRecentColonies& recent, QWidget* dialogParent);
+    CColonyWindows(const CResourceSet& resources, const CSettings& settings,
+                   const CLocusTable& loci, const CColourTable& colours, CRecentColonies& recent,
+                   QWidget* dialogParent);
     ~CColonyWindows() override;
 
     // Whether the file begins with a register's header.
@@ -37,6 +40,8 @@ signals:
     void RecentChanged();
     // A file dropped on a colony window that holds no register.
     void OpenListing(const QString& path);
+    // Cross these, of a colony window's planner: the listing of the cross of the genotypes.
+    void CrossRequested(const Genotype& sire, const Genotype& dam);
 
 private:
     CColonyWindow* Show(CColonyWindow* window);

@@ -50,6 +50,16 @@ bool CTamrikDoc::OnNewDocument() {
     return calculated;
 }
 
+void CTamrikDoc::ShowCross(const Genotype& first, const Genotype& second) {
+    SetPathName({});
+    m_listing.Clear();
+    m_model.theParentState.SetGenotype(0, first);
+    m_model.theParentState.SetGenotype(1, second);
+    m_model.theParentState.Calculate();
+    SetCrossChart();
+    emit ListingChanged(true);
+}
+
 bool CTamrikDoc::OnParentsCarry() {
     CParentsCarryDlg dialog(m_model, m_settings, m_resources, m_dialogParent);
     if (dialog.exec() != QDialog::Accepted) {

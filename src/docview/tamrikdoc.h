@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chartdata.h"
+#include "genetics/genotype.h"
 #include "resources/resourceset.h"
 
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     // New calculation (57600): forgets the path, clears the listing, repaints the views
     // empty, then runs the parent-entry dialog; true when a calculation was completed.
     bool OnNewDocument();
+    // The listing of the cross of two genotypes, as a confirmed parent-entry dialog with them
+    // would give it (the colony planner's Cross these).
+    void ShowCross(const Genotype& first, const Genotype& second);
     // What the Parents Carry (32779): runs its dialog; on OK the listing shows what was worked
     // out, as a new document without a file. True when it was.
     bool OnParentsCarry();

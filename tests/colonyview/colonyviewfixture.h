@@ -24,7 +24,7 @@ struct ColonyViewFixture : ::testing::Test {
     CColourTable colours{loci, settings};
     CGenotypeSpace space{loci};
     CResourceSet resources = CResourceSet::BuiltIn();
-    ColonyContext context{resources, colours, space};
+    ColonyContext context{resources, colours, space, settings};
 
     ColonyViewFixture() { settings.SelectOutputLanguage(LanguageEnglish); }
 

@@ -1,0 +1,219 @@
+#include "colonyview/plannerpane.h"
+
+#include "chart/chartdata.h"
+#include "chart/chartview.h"
+#include "colony/colonyinference.h"
+#include "colony/pairplanner.h"
+#include "colony/register.h"
+#include "colonyview/colonystrings.h"
+#include "colonyview/colournames.h"
+#include "colonyview/swatchicon.h"
+#include "inference/fractiontext.h"
+#include "resources/resourceset.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+constexpr int kDecimals = 4;
+constexpr int kSwatchSize = 14;
+constexpr int kIdRole = Qt::UserRole;
+
+QString Decimal(const mpq_class& value) {
+    return QString::fromStdString(CFractionText::Decimal(value, kDecimals));
+}
+
+// The ids checked in the list.
+std::set<std::string> Checked(const QListWidget& list) {
+    std::set<std::string> ids;
+    for (int row = 0; row < list.count(); ++row) {
+        if (list.item(row)->checkState() == Qt::Checked) {
+            ids.insert(list.item(row)->text().toStdString());
+        }
+    }
+    return ids;
+}
+} // namespace
+
+CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& colours,
+                           Language language, QWidget* parent)
+    : QWidget(parent), m_resources(resources), m_colours(colours), m_language(language),
+      m_target(new QComboBox(this)), m_sires(new QListWidget(this)), m_dams(new QListWidget(this)),
+      m_litter(new QSpinBox(this)), m_rank(new QPushButton(Text(IDS_PLANNER_RANK), this)),
+      m_pairs(new QTreeWidget(this)), m_chartView(new CChartView(this)),
+      m_cross(new QPushButton(Text(IDS_PLANNER_CROSS), this)) {
+    CColourNames::AddTo(*m_target, colours);
+    m_litter->setRange(1, kMaxLitter);
+    m_litter->setValue(kDefaultLitter);
+    auto* form = new QFormLayout;
+    form->addRow(Text(IDS_PLANNER_TARGET), m_target);
+    form->addRow(Text(IDS_PLANNER_LITTER), m_litter);
+    auto* candidates = new QHBoxLayout;
+    for (const auto& [list, heading] : {std::pair{m_sires, IDS_COLONY_HEADER_ID + 3},
+                                        std::pair{m_dams, IDS_COLONY_HEADER_ID + 4}}) {
+        auto* column = new QVBoxLayout;
+        column->addWidget(new QLabel(Text(heading), this));
+        column->addWidget(list);
+        candidates->addLayout(column);
+    }
+    m_pairs->setRootIsDecorated(false);
+    m_pairs->setHeaderLabels({Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_COLONY_HEADER_ID + 4),
+                              Text(IDS_PLANNER_ONE), Text(IDS_PLANNER_LITTER_ONE),
+                              Text(IDS_PLANNER_INBREEDING)});
+    m_pairs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_cross->setEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(candidates, 1);
+    layout->addWidget(m_rank);
+    layout->addWidget(m_pairs, 2);
+    layout->addWidget(m_chartView, 2);
+    layout->addWidget(m_cross);
+    connect(m_rank, &QPushButton::clicked, this, &CPlannerPane::Rank);
+    connect(m_pairs, &QTreeWidget::currentItemChanged, this, &CPlannerPane::ShowSelectedPair);
+    connect(m_cross, &QPushButton::clicked, this, &CPlannerPane::CrossSelected);
+}
+
+CPlannerPane::~CPlannerPane() = default;
+
+QString CPlannerPane::Text(int id) const {
+    return QString::fromStdString(m_resources.String(id));
+}
+
+void CPlannerPane::SetRegister(const CRegister& colony) {
+    for (const auto& [list, refused] :
+         {std::pair{m_sires, Sex::Female}, std::pair{m_dams, Sex::Male}}) {
+        // Unchecked candidates stay unchecked; new ones come checked.
+        std::set<std::string> unchecked;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->checkState() != Qt::Checked) {
+                unchecked.insert(list->item(row)->text().toStdString());
+            }
+        }
+        list->clear();
+        for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
+            const Sex sex = colony.GetSex(animal);
+            if (sex == Sex::Unknown || sex == refused) {
+                continue;
+            }
+            auto* item = new QListWidgetItem(QString::fromStdString(colony.GetId(animal)), list);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(unchecked.contains(colony.GetId(animal)) ? Qt::Unchecked
+                                                                         : Qt::Checked);
+            const int colour = colony.GetAnimal(animal).colour;
+            if (colour >= 0) {
+                item->setIcon(QIcon(CSwatchIcon::Draw(colour, kSwatchSize)));
+            }
+        }
+    }
+}
+
+void CPlannerPane::SetAnswer(const ColonyAnswer* answer) {
+    m_planner.reset();
+    m_answer = {};
+    if (answer != nullptr && answer->inference &&
+        answer->inference->GetOutcome() == CColonyInference::Outcome::Answered) {
+        m_answer = *answer;
+        m_planner = std::make_unique<CPairPlanner>(*m_answer.inference, m_colours);
+    }
+    m_rank->setEnabled(m_planner != nullptr);
+    m_ranked.clear();
+    m_pairs->clear();
+    m_chart.reset();
+    m_chartView->SetChart(nullptr);
+    m_cross->setEnabled(false);
+}
+
+bool CPlannerPane::Rank() {
+    if (!m_planner) {
+        return false;
+    }
+    const std::set<std::string> sireIds = Checked(*m_sires);
+    const std::set<std::string> damIds = Checked(*m_dams);
+    std::vector<int> sires;
+    std::vector<int> dams;
+    const std::vector<std::string>& ids = m_answer.job.ids;
+    for (int animal = 0; animal < static_cast<int>(ids.size()); ++animal) {
+        if (sireIds.contains(ids[static_cast<std::size_t>(animal)])) {
+            sires.push_back(animal);
+        }
+        if (damIds.contains(ids[static_cast<std::size_t>(animal)])) {
+            dams.push_back(animal);
+        }
+    }
+    const int colour = m_target->currentData().toInt();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_ranked = m_planner->Rank(sires, dams, colour, m_litter->value());
+    QApplication::restoreOverrideCursor();
+    m_pairs->clear();
+    const QIcon swatch(CSwatchIcon::Draw(colour, kSwatchSize));
+    for (const PlannedPair& pair : m_ranked) {
+        auto* item = new QTreeWidgetItem(
+            m_pairs, {QString::fromStdString(ids[static_cast<std::size_t>(pair.sire)]),
+                      QString::fromStdString(ids[static_cast<std::size_t>(pair.dam)]),
+                      Decimal(pair.probability), Decimal(pair.litter), Decimal(pair.inbreeding)});
+        item->setIcon(2, swatch);
+        const std::array<const mpq_class*, 3> values = {&pair.probability, &pair.litter,
+                                                        &pair.inbreeding};
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            const int column = 2 + static_cast<int>(value);
+            item->setToolTip(column,
+                             QString::fromStdString(CFractionText::Fraction(*values[value])));
+            item->setTextAlignment(column, Qt::AlignRight);
+        }
+        // Closer kin than half siblings give it.
+        if (pair.inbreeding > mpq_class(1, 8)) {
+            item->setForeground(4, QColor(0xb0, 0x00, 0x00));
+        }
+    }
+    if (m_pairs->topLevelItemCount() > 0) {
+        m_pairs->setCurrentItem(m_pairs->topLevelItem(0));
+    }
+    return true;
+}
+
+int CPlannerPane::SelectedPair() const {
+    QTreeWidgetItem* item = m_pairs->currentItem();
+    return item == nullptr ? -1 : m_pairs->indexOfTopLevelItem(item);
+}
+
+void CPlannerPane::ShowSelectedPair() {
+    const int pair = SelectedPair();
+    m_chartView->SetChart(nullptr);
+    m_chart.reset();
+    m_cross->setEnabled(pair >= 0);
+    if (pair < 0 || !m_planner) {
+        return;
+    }
+    const PlannedPair& planned = m_ranked[static_cast<std::size_t>(pair)];
+    m_chart = std::make_unique<CChartData>(CChartData::FromNextYoung(
+        m_planner->GetNextColours(planned.sire, planned.dam), m_colours, m_language));
+    m_chartView->SetChart(m_chart.get());
+}
+
+Genotype CPlannerPane::MostProbable(int animal) const {
+    const CColonyInference& inference = *m_answer.inference;
+    const CAnimalPosterior posterior = inference.GetPosterior(animal);
+    return inference.GetGroups().GetSpace().GetGenotype(posterior.GetGenotypes().front().item);
+}
+
+void CPlannerPane::CrossSelected() {
+    const int pair = SelectedPair();
+    if (pair < 0 || !m_planner) {
+        return;
+    }
+    const PlannedPair& planned = m_ranked[static_cast<std::size_t>(pair)];
+    emit CrossRequested(MostProbable(planned.sire), MostProbable(planned.dam));
+}

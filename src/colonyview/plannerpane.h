@@ -1,0 +1,81 @@
+#pragma once
+
+// Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QWidget>
+
+#include "colonyview/colonyworker.h"
+#include "genetics/genotype.h"
+#include "settings/language.h"
+
+#include <memory>
+#include <vector>
+
+class CChartData;
+class CChartView;
+class CColourTable;
+class CPairPlanner;
+class CRegister;
+class CResourceSet;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+struct PlannedPair;
+
+// The planner: a target colour, the candidate sires and dams (all by default) and a litter
+// size; the pairs ranked by their chance of the colour, with one young's chance, at least one
+// in the litter and the young's inbreeding, coloured above 1/8; the expected colours of the
+// pair selected as a chart; and its cross of their most probable genotypes.
+class CPlannerPane final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultLitter = 5;
+    static constexpr int kMaxLitter = 20;
+
+    CPlannerPane(const CResourceSet& resources, const CColourTable& colours, Language language,
+                 QWidget* parent = nullptr);
+    ~CPlannerPane() override;
+
+    // The animals to offer, of the register as it is now.
+    void SetRegister(const CRegister& colony);
+    // The answer to plan on, when it is of the register as it is; otherwise none.
+    void SetAnswer(const ColonyAnswer* answer);
+    // Ranks the candidate pairs; false when there is no answer to plan on.
+    bool Rank();
+
+    QComboBox& Target() const { return *m_target; }
+    QListWidget& Sires() const { return *m_sires; }
+    QListWidget& Dams() const { return *m_dams; }
+    QSpinBox& Litter() const { return *m_litter; }
+    QTreeWidget& Pairs() const { return *m_pairs; }
+    const CChartData* GetChart() const { return m_chart.get(); }
+
+signals:
+    // Cross these: the most probable genotypes of the pair selected.
+    void CrossRequested(const Genotype& sire, const Genotype& dam);
+
+private:
+    void ShowSelectedPair();
+    void CrossSelected();
+    int SelectedPair() const;
+    Genotype MostProbable(int animal) const;
+    QString Text(int id) const;
+
+    const CResourceSet& m_resources;
+    const CColourTable& m_colours;
+    Language m_language;
+    ColonyAnswer m_answer;
+    std::unique_ptr<CPairPlanner> m_planner;
+    std::vector<PlannedPair> m_ranked;
+    std::unique_ptr<CChartData> m_chart;
+    QComboBox* m_target;
+    QListWidget* m_sires;
+    QListWidget* m_dams;
+    QSpinBox* m_litter;
+    QPushButton* m_rank;
+    QTreeWidget* m_pairs;
+    CChartView* m_chartView;
+    QPushButton* m_cross;
+};
