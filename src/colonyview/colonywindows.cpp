@@ -26,6 +26,10 @@ CColonyWindows::CColonyWindows(const CResourceSet& resources, const CSettings& s
 CColonyWindows::~CColonyWindows() = default;
 
 bool CColonyWindows::IsRegister(const QString& path) {
+    // Opening a FIFO would wait for a writer: only a regular file is looked into.
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;

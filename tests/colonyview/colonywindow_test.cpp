@@ -2,6 +2,7 @@
 #include "colony/colonytable.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonywindow.h"
+#include "colonyview/colonywindows.h"
 #include "colonyview/detailpane.h"
 #include "colonyviewfixture.h"
 
@@ -17,6 +18,8 @@
 #include <QTreeWidget>
 
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace {
 class ColonyWindowTest : public ColonyViewFixture {
@@ -192,5 +195,24 @@ TEST_F(ColonyWindowTest, SortsAndFiltersByAnyColumn) {
                                  Qt::DescendingOrder);
     EXPECT_EQ(window->Proxy().index(0, 0).data().toString(), "Y3");
     EXPECT_EQ(window->Proxy().index(4, 0).data().toString(), "Dam");
+}
+} // namespace
+
+namespace {
+TEST(ColonyWindows, TellsARegisterByItsHeaderAndNeverOpensAFifo) {
+    const QTemporaryDir folder;
+    const auto write = [&folder](const char* name, const char* text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    EXPECT_TRUE(CColonyWindows::IsRegister(write("colony.csv", "Sex;ID\nA;m\n")));
+    EXPECT_FALSE(CColonyWindows::IsRegister(write("listing.txt", "Velmora\r\n")));
+    EXPECT_FALSE(CColonyWindows::IsRegister(folder.path()));
+    // Opening it would wait for a writer that never comes.
+    const QString fifo = folder.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(CColonyWindows::IsRegister(fifo));
 }
 } // namespace
