@@ -106,6 +106,8 @@ QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
 void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setEditText(index.data(Qt::EditRole).toString());
+        // What is typed into the cell replaces its text, as in the other cells.
+        combo->lineEdit()->selectAll();
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

@@ -104,7 +104,8 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     });
     connect(m_worker, &CColonyWorker::Failed, m_detail, &CDetailPane::SetFailed);
     const QRect screen = this->screen()->availableGeometry();
-    resize(screen.width() * 3 / 4, screen.height() * 3 / 4);
+    resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
+    splitter->setSizes({width() * 3 / 5, width() * 2 / 5});
     ScheduleInference();
     if (m_model->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, 0));
