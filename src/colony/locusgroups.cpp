@@ -8,7 +8,7 @@
 
 namespace {
 // The pairs of parents' states a family's elimination looks at, at most.
-constexpr std::size_t kMaxParentStates = 11664;
+constexpr std::size_t kMaxParentStates = 1296;
 } // namespace
 
 CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colours,
