@@ -11,7 +11,7 @@ CColonyWorker::CColonyWorker(Compute compute, int delayMilliseconds, QObject* pa
     m_delay.setSingleShot(true);
     m_delay.setInterval(delayMilliseconds);
     connect(&m_delay, &QTimer::timeout, this, [this] {
-        if (!m_watcher.isRunning()) {
+        if (!m_started) {
             Start();
         }
     });
@@ -40,7 +40,8 @@ void CColonyWorker::Schedule(ColonyJob job) {
 }
 
 bool CColonyWorker::IsBusy() const {
-    return m_pending.has_value() || m_watcher.isRunning();
+    // Not the watcher's own state: its run may have ended before its answer is told.
+    return m_pending.has_value() || m_started;
 }
 
 void CColonyWorker::Start() {
@@ -50,11 +51,13 @@ void CColonyWorker::Start() {
     m_running = std::move(*m_pending);
     m_pending.reset();
     m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_started = true;
     m_watcher.setFuture(QtConcurrent::run([compute = m_compute, pedigree = m_running.pedigree,
                                            stop = m_stop] { return compute(pedigree, *stop); }));
 }
 
 void CColonyWorker::OnFinished() {
+    m_started = false;
     const bool superseded = m_pending.has_value();
     std::shared_ptr<const CColonyInference> inference;
     QString failure;

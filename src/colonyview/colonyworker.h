@@ -64,5 +64,6 @@ private:
     std::optional<ColonyJob> m_pending;
     ColonyJob m_running;
     std::shared_ptr<std::atomic<bool>> m_stop;
+    bool m_started = false; // a run whose end is not handled yet
     QFutureWatcher<std::shared_ptr<const CColonyInference>> m_watcher;
 };
