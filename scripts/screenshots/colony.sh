@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the colony window for each resource set, at the desktop's font and at 16 pt: a
-# register of 40 animals over four generations with the detail pane of its first animal, the
+# register of 40 animals over four generations with the detail pane and pedigree of its last
+# animal, the
 # planner with the pairs ranked, a colour refused in its cell, and the busy pane while the
 # inference of 10,000 animals runs. Runs under the X server scripts/screenshot starts;
 # BUILD_DIR OUTDIR.
@@ -30,8 +31,11 @@ for size in standard 16pt; do
 
         start_program "$program/Tamrik" "$WORK/colony40.csv"
         colony=$(wait_window "^colony40\\.csv - $title - Velmora\$") || fail "$name: no colony window"
-        # Once the answer is in, the pane shows no busy bar: two pictures alike.
+        # The last animal, with the most ancestors; once the answer is in, the pane shows no
+        # busy bar: two pictures alike.
         sleep 1
+        press "$colony" ctrl+End
+        sleep 0.5
         settle "$colony" "$OUT/$name-window.png"
 
         press "$colony" "$planner"

@@ -7,6 +7,7 @@
 #include "colonyview/colonymodel.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/detailpane.h"
+#include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
 #include "dialogs/messagebox.h"
 #include "resources/resourceset.h"
@@ -78,6 +79,12 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     splitter->addWidget(m_panes);
     connect(m_panes, &QTabWidget::currentChanged, this, &CColonyWindow::UpdatePlanner);
     connect(m_planner, &CPlannerPane::CrossRequested, this, &CColonyWindow::CrossRequested);
+    connect(&m_detail->Pedigree(), &CPedigreePicture::AnimalClicked, this, [this](int animal) {
+        m_filter->clear();
+        const QModelIndex row = m_proxy->mapFromSource(m_model->index(animal, 0));
+        m_table->setCurrentIndex(row);
+        m_table->scrollTo(row);
+    });
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);

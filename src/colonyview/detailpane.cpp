@@ -3,6 +3,7 @@
 #include "colony/colonyinference.h"
 #include "colony/register.h"
 #include "colonyview/colonystrings.h"
+#include "colonyview/pedigreepicture.h"
 #include "colonyview/swatchicon.h"
 #include "genetics/colourtable.h"
 #include "inference/fractiontext.h"
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -45,7 +47,8 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
     : QWidget(parent), m_resources(resources), m_colours(colours), m_status(new QLabel(this)),
       m_busy(new QProgressBar(this)), m_swatch(new QLabel(this)), m_title(new QLabel(this)),
       m_relations(new QLabel(this)), m_pairs(NewTree({Text(IDS_COLONY_PAIRS), {}, {}, {}}, this)),
-      m_genotypes(NewTree({Text(IDS_COLONY_GENOTYPES), {}}, this)) {
+      m_genotypes(NewTree({Text(IDS_COLONY_GENOTYPES), {}}, this)),
+      m_pedigree(new CPedigreePicture) {
     auto* layout = new QVBoxLayout(this);
     auto* statusRow = new QHBoxLayout;
     m_status->setWordWrap(true);
@@ -63,8 +66,13 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
     m_relations->setWordWrap(true);
     m_relations->setTextFormat(Qt::PlainText);
     layout->addWidget(m_relations);
-    layout->addWidget(m_pairs, 3);
-    layout->addWidget(m_genotypes, 2);
+    layout->addWidget(m_pairs, 2);
+    layout->addWidget(m_genotypes, 1);
+    auto* pedigree = new QScrollArea(this);
+    pedigree->setWidget(m_pedigree);
+    pedigree->setWidgetResizable(true);
+    pedigree->setMinimumHeight(m_pedigree->sizeHint().height() / 2);
+    layout->addWidget(pedigree, 3);
     ShowStatus(Text(IDS_COLONY_SELECT), false, false);
 }
 
@@ -122,6 +130,7 @@ void CDetailPane::SetAnswer(const ColonyAnswer& answer, const CRegister& colony)
 
 void CDetailPane::ShowAnimal(const CRegister& colony, int animal) {
     m_id = animal < 0 ? std::string() : colony.GetId(animal);
+    m_pedigree->Show(colony, animal);
     m_swatch->clear();
     m_title->clear();
     m_relations->clear();

@@ -9,14 +9,15 @@
 class CRegister;
 class CResourceSet;
 class CColourTable;
+class CPedigreePicture;
 class QLabel;
 class QProgressBar;
 class QTreeWidget;
 
 // The selected animal: its swatch and colour, its parents, mates and young, and, from the
 // last answer of the inference, its pairs at each locus with bars (the exact fraction in the
-// tool tip) and its most probable genotypes. While a newer answer is worked out, or when the
-// register became impossible or too hard, the pane says so and greys the last answer.
+// tool tip), its most probable genotypes, and its pedigree. While a newer answer is worked out, or
+// when the register became impossible or too hard, the pane says so and greys the last answer.
 class CDetailPane final : public QWidget {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ public:
     QTreeWidget& Pairs() const { return *m_pairs; }
     QTreeWidget& Genotypes() const { return *m_genotypes; }
     const QLabel& Status() const { return *m_status; }
+    CPedigreePicture& Pedigree() const { return *m_pedigree; }
     bool IsStale() const { return m_stale; }
 
 private:
@@ -54,4 +56,5 @@ private:
     QLabel* m_relations;
     QTreeWidget* m_pairs;
     QTreeWidget* m_genotypes;
+    CPedigreePicture* m_pedigree;
 };

@@ -4,6 +4,7 @@
 #include "colonyview/colonywindow.h"
 #include "colonyview/colonywindows.h"
 #include "colonyview/detailpane.h"
+#include "colonyview/pedigreepicture.h"
 #include "colonyviewfixture.h"
 
 #include <QComboBox>
@@ -214,5 +215,40 @@ TEST(ColonyWindows, TellsARegisterByItsHeaderAndNeverOpensAFifo) {
     const QString fifo = folder.filePath("fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(CColonyWindows::IsRegister(fifo));
+}
+} // namespace
+
+namespace {
+TEST_F(ColonyWindowTest, ThePedigreeShowsThreeGenerationsAndTheYoungAndSelectsByClick) {
+    // G1..G4 grandparents, S and D parents, A the animal, Y1 and Y2 its young with M.
+    const std::unique_ptr<CColonyWindow> window = Window("id,sex,sire,dam\n"
+                                                         "G1,m,,\nG2,f,,\nG3,m,,\nG4,f,,\n"
+                                                         "S,m,G1,G2\nD,f,G3,G4\nA,m,S,D\nM,f,,\n"
+                                                         "Y1,,A,M\nY2,f,A,M\n");
+    window->show();
+    Select(*window, 6);
+    const CPedigreePicture& picture = window->Detail().Pedigree();
+    std::vector<std::string> shown;
+    for (const CPedigreePicture::Box& box : picture.Boxes()) {
+        shown.push_back(box.animal < 0 ? "" : window->Model().GetRegister().GetId(box.animal));
+    }
+    // The animal, its parents, their parents, and eight unrecorded great-grandparents; then
+    // the young.
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "S", "D", "G1", "G2", "G3", "G4", "", "", "",
+                                               "", "", "", "", "", "Y1", "Y2"}));
+    const CPedigreePicture::Box& sire = picture.Boxes()[1];
+    EXPECT_LT(sire.place.right(), picture.Boxes()[0].place.left());
+    EXPECT_GT(picture.Boxes()[15].place.left(), picture.Boxes()[0].place.right());
+    // No two boxes overlap, and all lie within the picture's size.
+    for (std::size_t i = 0; i < picture.Boxes().size(); ++i) {
+        EXPECT_TRUE(QRectF(QPointF(0, 0), picture.sizeHint()).contains(picture.Boxes()[i].place));
+        for (std::size_t j = i + 1; j < picture.Boxes().size(); ++j) {
+            EXPECT_FALSE(picture.Boxes()[i].place.intersects(picture.Boxes()[j].place)) << i << j;
+        }
+    }
+    QTest::mouseClick(&window->Detail().Pedigree(), Qt::LeftButton, {},
+                      picture.Boxes()[3].place.center().toPoint());
+    EXPECT_EQ(window->Proxy().mapToSource(window->Table().currentIndex()).row(), 0);
+    EXPECT_EQ(picture.Boxes()[0].animal, 0);
 }
 } // namespace

@@ -1,0 +1,182 @@
+#include "colonyview/pedigreepicture.h"
+
+#include "colony/register.h"
+#include "colonyview/swatchicon.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+constexpr int kColumns = CPedigreePicture::kGenerations + 2; // ancestors, the animal, young
+constexpr double kGap = 0.5;                                 // of a box's height
+
+QString SexText(Sex sex) {
+    switch (sex) {
+    case Sex::Male:
+        return QString::fromUtf8("\u2642");
+    case Sex::Female:
+        return QString::fromUtf8("\u2640");
+    case Sex::Unknown:
+        break;
+    }
+    return QStringLiteral("?");
+}
+} // namespace
+
+CPedigreePicture::CPedigreePicture(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSizeF CPedigreePicture::MinimumBoxSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.averageCharWidth() * 7.0 + metrics.height() * 2.0, metrics.height() * 1.6};
+}
+
+QSizeF CPedigreePicture::BoxSize() const {
+    // As wide as the picture allows, so that long ids show.
+    const QSizeF least = MinimumBoxSize();
+    return {std::max(least.width(), width() / (kColumns * 1.25) - 4), least.height()};
+}
+
+QSize CPedigreePicture::sizeHint() const {
+    const QSizeF box = MinimumBoxSize();
+    const double rows = std::max(1 << kGenerations, kMaxYoung);
+    return QSize(static_cast<int>(kColumns * box.width() * 1.25),
+                 static_cast<int>(rows * box.height() * (1 + kGap)));
+}
+
+void CPedigreePicture::Show(const CRegister& colony, int animal) {
+    m_colony = &colony;
+    m_animal = animal;
+    Layout();
+    update();
+}
+
+void CPedigreePicture::Layout() {
+    m_boxes.clear();
+    m_moreYoung = 0;
+    if (m_colony == nullptr || m_animal < 0) {
+        return;
+    }
+    const QSizeF box = BoxSize();
+    const double height = std::max(sizeHint().height(), this->height());
+    const double step = box.width() * 1.25;
+    const auto place = [&](int column, int slot, int count) {
+        const double y = (slot + 0.5) * height / count - box.height() / 2;
+        return QRectF(QPointF(column * step + 2, y), box);
+    };
+    // The animal, then its ancestors generation by generation: each box's sire and dam below.
+    m_boxes.push_back({m_animal, place(kGenerations, 0, 1), {-1, -1}});
+    std::vector<int> generation{0};
+    for (int depth = 1; depth <= kGenerations; ++depth) {
+        std::vector<int> next;
+        const int count = 1 << depth;
+        for (std::size_t i = 0; i < generation.size(); ++i) {
+            const int child = m_boxes[static_cast<std::size_t>(generation[i])].animal;
+            const PedigreeAnimal* record = child < 0 ? nullptr : &m_colony->GetAnimal(child);
+            for (int parent = 0; parent < 2; ++parent) {
+                const int animal = record == nullptr ? -1
+                                   : parent == 0     ? record->sire
+                                                     : record->dam;
+                m_boxes.push_back(
+                    {animal,
+                     place(kGenerations - depth, static_cast<int>(i) * 2 + parent, count),
+                     {-1, -1}});
+                const int index = static_cast<int>(m_boxes.size()) - 1;
+                m_boxes[static_cast<std::size_t>(generation[i])].parentBox[parent] = index;
+                next.push_back(index);
+            }
+        }
+        generation = std::move(next);
+    }
+    std::vector<int> young;
+    for (int other = 0; other < m_colony->GetAnimalCount(); ++other) {
+        const PedigreeAnimal& record = m_colony->GetAnimal(other);
+        if (record.sire == m_animal || record.dam == m_animal) {
+            young.push_back(other);
+        }
+    }
+    const int shown = std::min(static_cast<int>(young.size()), kMaxYoung);
+    m_moreYoung = static_cast<int>(young.size()) - shown;
+    for (int i = 0; i < shown; ++i) {
+        m_boxes.push_back({young[static_cast<std::size_t>(i)],
+                           place(kGenerations + 1, i, std::max(shown, 1)),
+                           {0, -1}});
+    }
+}
+
+void CPedigreePicture::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    painter.setPen(QPen(colours.color(QPalette::Mid), 1));
+    for (const Box& box : m_boxes) {
+        for (const int parent : box.parentBox) {
+            if (parent >= 0 && m_boxes[static_cast<std::size_t>(parent)].animal >= 0) {
+                const QRectF& to = m_boxes[static_cast<std::size_t>(parent)].place;
+                const bool leftward = to.center().x() < box.place.center().x();
+                painter.drawLine(QPointF(leftward ? box.place.left() : box.place.right(),
+                                         box.place.center().y()),
+                                 QPointF(leftward ? to.right() : to.left(), to.center().y()));
+            }
+        }
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int swatch = metrics.height();
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const Box& box = m_boxes[i];
+        if (box.animal < 0) {
+            continue;
+        }
+        const bool selected = i == 0;
+        painter.setPen(
+            QPen(colours.color(selected ? QPalette::Highlight : QPalette::Dark), selected ? 2 : 1));
+        painter.setBrush(colours.color(QPalette::Base));
+        painter.drawRoundedRect(box.place, 4, 4);
+        const PedigreeAnimal& record = m_colony->GetAnimal(box.animal);
+        const QPointF origin = box.place.topLeft() + QPointF(metrics.averageCharWidth() / 2.0,
+                                                             (box.place.height() - swatch) / 2.0);
+        if (record.colour >= 0) {
+            painter.drawPixmap(origin, CSwatchIcon::Draw(record.colour, swatch));
+        }
+        painter.setPen(colours.color(QPalette::Text));
+        const QRectF text = box.place.adjusted(swatch + metrics.averageCharWidth(), 0,
+                                               -metrics.averageCharWidth() / 2.0, 0);
+        const QString label = SexText(m_colony->GetSex(box.animal)) + " " +
+                              QString::fromStdString(m_colony->GetId(box.animal));
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                         metrics.elidedText(label, Qt::ElideRight, static_cast<int>(text.width())));
+    }
+    if (m_moreYoung > 0 && !m_boxes.empty()) {
+        const QRectF& last = m_boxes.back().place;
+        painter.drawText(last.translated(0, last.height()), Qt::AlignCenter,
+                         QStringLiteral("+%1").arg(m_moreYoung));
+    }
+}
+
+void CPedigreePicture::mousePressEvent(QMouseEvent* event) {
+    for (const Box& box : m_boxes) {
+        if (box.animal >= 0 && box.place.contains(event->position())) {
+            emit AnimalClicked(box.animal);
+            return;
+        }
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CPedigreePicture::resizeEvent(QResizeEvent* event) {
+    Layout();
+    QWidget::resizeEvent(event);
+}
+
+void CPedigreePicture::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        Layout();
+    }
+    QWidget::changeEvent(event);
+}
