@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end, on the real program under its own X server, as a new user would: File, New
 # Colony; two founders and a litter of three typed into the table; saved under a name; opened
-# again; what the sire carries, copied from the window, equals tamrik-cli colony's table.
+# again; what the sire carries, copied from the window, equals tamrik-cli colony's table; the
+# planner ranks the pairs for Black and Cross these shows the cross of the first pair's most
+# probable genotypes, as tamrik-cli cross writes it.
 # $1 is the build folder.
 set -euo pipefail
 BUILD=$(cd "$1" && pwd)
@@ -56,7 +58,12 @@ for _ in $(seq 300); do
     sleep 0.2
 done
 [ -s "$WORK/colony.csv" ] || fail "no register was saved as $WORK/colony.csv"
-wait_window '^colony\.csv - Colony - Velmora$' >/dev/null || fail "the window is not titled after the file"
+# The file dialog's windows go as the search walks them, which can end one search early.
+titled=""
+for _ in 1 2 3; do
+    titled=$(wait_window '^colony\.csv - Colony - Velmora$' 2>/dev/null) && [ -n "$titled" ] && break
+done
+[ -n "$titled" ] || fail "the window is not titled after the file"
 
 printf 'id,sex,colour,sire,dam,genotype\r\nSire,m,Golden Agouti,,,\r\nDam,f,Golden Agouti,,,\r\n3,,Black,Sire,Dam,\r\n4,,Golden Agouti,Sire,Dam,\r\n5,,Golden Agouti,Sire,Dam,\r\n' >"$WORK/expected.csv"
 cmp "$WORK/colony.csv" "$WORK/expected.csv" || fail "the saved register is not what was typed: $(cat -A "$WORK/colony.csv")"
@@ -84,8 +91,33 @@ done
 cmp "$WORK/copied.tsv" "$WORK/cli.tsv" || fail "the window's answer for the sire differs from tamrik-cli colony"
 grep -q $'^pair\tSire\tA\tAa\t1/1\t1.0000$' "$WORK/copied.tsv" || fail "the sire is not Aa for certain"
 
+# The planner: Black (the output language is German) as the target, the pairs ranked, the
+# first crossed; the main window's listing is the cross of the two most probable genotypes.
+press "$colony" alt+p
+sleep 0.5
+xdotool key --clearmodifiers Tab
+xdotool type --delay 30 "Schwarz"
+xdotool key --clearmodifiers alt+r
+sleep 1
+xdotool key --clearmodifiers alt+c
+first_genotype() { awk -F'\t' '$1 == "genotype" { print $4; exit }' "$1"; }
+"$BUILD/bin/tamrik-cli" colony "$WORK/colony.csv" Dam --tsv >"$WORK/dam.tsv"
+"$BUILD/bin/tamrik-cli" cross "$(first_genotype "$WORK/cli.tsv")" "$(first_genotype "$WORK/dam.tsv")" \
+    --lang de -o "$WORK/cross.txt"
+press "$main" ctrl+s
+save=$(wait_window '^Save As$') || fail "Save in the main window opened no file dialog"
+xdotool windowfocus --sync "$save"
+xdotool type --delay 20 "$WORK/crossed.txt"
+xdotool key --clearmodifiers Return
+for _ in $(seq 300); do
+    [ -s "$WORK/crossed.txt" ] && break
+    sleep 0.2
+done
+cmp "$WORK/crossed.txt" "$WORK/cross.txt" || fail "Cross these did not show the cross of the first pair"
+
 press "$colony" ctrl+w
 press "$main" ctrl+q
 wait_exit
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "colony: typed, saved, opened again; the sire carries what tamrik-cli colony says"
+echo "colony: typed, saved, opened again; the sire carries what tamrik-cli colony says;" \
+    "the first planned pair crossed as tamrik-cli cross does"
