@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,8 +60,15 @@ Exit RunCli(const std::vector<std::string>& arguments) {
 // The registers, written once into a folder of their own, and how each run ended.
 class CRegisters {
 public:
-    CRegisters() : m_folder(std::filesystem::temp_directory_path() / "tamrik-colonybench") {
-        std::filesystem::create_directories(m_folder);
+    // A folder of this run's own, so that runs side by side never remove each other's files.
+    CRegisters() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "tamrik-colonybench-XXXXXX").string();
+        if (mkdtemp(name.data()) == nullptr) {
+            std::perror(name.c_str());
+            std::exit(1);
+        }
+        m_folder = name;
     }
     ~CRegisters() {
         std::error_code ignored;
