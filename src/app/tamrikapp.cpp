@@ -4,10 +4,8 @@
 #include "app/commandids.h"
 #include "app/lockindicators.h"
 #include "app/mainframe.h"
-#include "app/recentfiles.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindows.h"
-#include "colonyview/recentcolonies.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/newcalculation.h"
 #include "dialogs/resourceicon.h"
@@ -15,6 +13,7 @@
 #include "docview/tamrikdoc.h"
 #include "docview/tamrikview.h"
 #include "resources/languagefolder.h"
+#include "settings/recentfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -218,7 +217,8 @@ CColonyWindows& CTamrikApp::Colonies() {
 }
 
 void CTamrikApp::AddColonyCommands() {
-    m_recentColonies = std::make_unique<CRecentColonies>(m_settings, *m_windowMessages);
+    m_recentColonies =
+        std::make_unique<CRecentFiles>(m_settings, *m_windowMessages, CRecentFiles::kColonies);
     ShowRecentColonies();
     m_router.Add(ID_NEW_COLONY, [this] { Colonies().NewColony(); });
     m_router.Add(ID_OPEN_COLONY, [this] { Colonies().OpenColonyDialog(); });

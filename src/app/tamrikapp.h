@@ -18,7 +18,6 @@ class CChartPane;
 class CColonyWindows;
 class CLockIndicators;
 class CMainFrame;
-class CRecentColonies;
 class CRecentFiles;
 class CTamrikDoc;
 class CTamrikView;
@@ -84,7 +83,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     CTamrikView* m_view = nullptr;
     CChartPane* m_chartPane = nullptr;
-    std::unique_ptr<CRecentColonies> m_recentColonies;
+    std::unique_ptr<CRecentFiles> m_recentColonies;
     // Top-level windows of their own, closed before the main window goes.
     std::unique_ptr<CColonyWindows> m_colonies;
     int m_exitCode = 0;

@@ -2,10 +2,10 @@
 
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindow.h"
-#include "colonyview/recentcolonies.h"
 #include "dialogs/messagebox.h"
 #include "genetics/colourtable.h"
 #include "resources/resourceset.h"
+#include "settings/recentfiles.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +18,7 @@ constexpr qint64 kHeaderBytes = 64 * 1024;
 
 CColonyWindows::CColonyWindows(const CResourceSet& resources, const CSettings& settings,
                                const CLocusTable& loci, const CColourTable& colours,
-                               CRecentColonies& recent, QWidget* dialogParent)
+                               CRecentFiles& recent, QWidget* dialogParent)
     : m_space(loci), m_context{resources, colours, m_space, settings}, m_recent(recent),
       m_dialogParent(dialogParent) {
 }

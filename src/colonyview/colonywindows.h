@@ -11,7 +11,7 @@
 class CColourTable;
 class CLocusTable;
 class CColonyWindow;
-class CRecentColonies;
+class CRecentFiles;
 class CResourceSet;
 class CSettings;
 class QWidget;
@@ -24,7 +24,7 @@ class CColonyWindows final : public QObject {
 
 public:
     CColonyWindows(const CResourceSet& resources, const CSettings& settings,
-                   const CLocusTable& loci, const CColourTable& colours, CRecentColonies& recent,
+                   const CLocusTable& loci, const CColourTable& colours, CRecentFiles& recent,
                    QWidget* dialogParent);
     ~CColonyWindows() override;
 
@@ -49,6 +49,6 @@ private:
 
     CGenotypeSpace m_space;
     ColonyContext m_context;
-    CRecentColonies& m_recent;
+    CRecentFiles& m_recent;
     QWidget* m_dialogParent;
 };

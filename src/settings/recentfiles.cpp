@@ -1,4 +1,4 @@
-#include "colonyview/recentcolonies.h"
+#include "settings/recentfiles.h"
 
 #include "settings/registrykey.h"
 #include "settings/settings.h"
@@ -6,19 +6,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <string>
-
-namespace {
-std::string ValueName(int entry) {
-    return "Colony" + std::to_string(entry + 1);
-}
-} // namespace
-
-CRecentColonies::CRecentColonies(const CSettings& settings, CMessageSink& sink)
-    : m_settings(settings), m_sink(sink) {
+CRecentFiles::CRecentFiles(const CSettings& settings, CMessageSink& sink, List list)
+    : m_settings(settings), m_sink(sink), m_list(list) {
     for (int entry = 0; entry < kCount; ++entry) {
         std::string path;
-        if (ReadRegistryString(RegistryRoot::CurrentUser, kKeyPath, ValueName(entry), path, 0,
+        if (ReadRegistryString(RegistryRoot::CurrentUser, m_list.keyPath, ValueName(entry), path, 0,
                                m_sink) == 0 &&
             !path.empty()) {
             m_files.push_back(QString::fromStdString(path));
@@ -27,7 +19,7 @@ CRecentColonies::CRecentColonies(const CSettings& settings, CMessageSink& sink)
     m_files.removeDuplicates();
 }
 
-void CRecentColonies::Add(const QString& path) {
+void CRecentFiles::Add(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_files.removeAll(absolute);
     m_files.prepend(absolute);
@@ -37,20 +29,24 @@ void CRecentColonies::Add(const QString& path) {
     Save();
 }
 
-void CRecentColonies::Remove(const QString& path) {
+void CRecentFiles::Remove(const QString& path) {
     if (m_files.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
         Save();
     }
 }
 
-void CRecentColonies::Save() const {
+std::string CRecentFiles::ValueName(int entry) const {
+    return m_list.valueName + std::to_string(entry + 1);
+}
+
+void CRecentFiles::Save() const {
     // After a deinstallation, or without an installation, nothing is written.
     if (m_settings.IsInstalled() == 0) {
         return;
     }
     CRegistryKey key(m_sink);
     key.SetShowErrors(0);
-    if (!key.Create(RegistryRoot::CurrentUser, kKeyPath)) {
+    if (!key.Create(RegistryRoot::CurrentUser, m_list.keyPath)) {
         return;
     }
     for (int entry = 0; entry < kCount; ++entry) {

@@ -1,6 +1,6 @@
-#include "app/recentfiles.h"
+#include "settings/recentfiles.h"
 
-#include "../settings/scopefixture.h"
+#include "scopefixture.h"
 #include "settings/settings.h"
 
 #include <QDir>
