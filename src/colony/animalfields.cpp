@@ -20,13 +20,13 @@ std::string_view CAnimalFields::Trim(std::string_view text) {
     return text.substr(start, text.find_last_not_of(kBlanks) - start + 1);
 }
 
-bool CAnimalFields::CheckId(std::string_view id, std::string& error) {
+bool CAnimalFields::CheckId(std::string_view id, FieldProblem& error) {
     if (Trim(id).empty()) {
-        error = "empty id";
+        error = {RegisterProblem::EmptyId, {}};
         return false;
     }
     if (id.find_first_of("\t\r\n") != std::string_view::npos) {
-        error = "id " + CMessageText::Quote(id) + " holds a tab or a line end";
+        error = {RegisterProblem::IdBreaksLine, {CMessageText::Excerpt(id)}};
         return false;
     }
     std::size_t characters = 0;
@@ -36,14 +36,14 @@ bool CAnimalFields::CheckId(std::string_view id, std::string& error) {
         rest.remove_prefix(std::max<std::size_t>(length, 1));
     }
     if (characters > kMaxIdLength) {
-        error = "id " + CMessageText::Quote(id) + " is longer than " +
-                std::to_string(kMaxIdLength) + " characters";
+        error = {RegisterProblem::IdTooLong,
+                 {CMessageText::Excerpt(id), std::to_string(kMaxIdLength)}};
         return false;
     }
     return true;
 }
 
-bool CAnimalFields::ReadSex(std::string_view text, Sex& sex, std::string& error) {
+bool CAnimalFields::ReadSex(std::string_view text, Sex& sex, FieldProblem& error) {
     const std::string_view value = Trim(text);
     std::string lower;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -74,12 +74,11 @@ bool CAnimalFields::ReadSex(std::string_view text, Sex& sex, std::string& error)
             return true;
         }
     }
-    error = "unknown sex " + CMessageText::Quote(text) +
-            " (m, f, male, female, w, m\xC3\xA4nnlich, weiblich, or empty)";
+    error = {RegisterProblem::UnknownSex, {CMessageText::Excerpt(text)}};
     return false;
 }
 
-bool CAnimalFields::ReadColour(std::string_view text, int& colour, std::string& error) const {
+bool CAnimalFields::ReadColour(std::string_view text, int& colour, FieldProblem& error) const {
     const std::string_view name = Trim(text);
     colour = -1;
     if (name.empty()) {
@@ -92,19 +91,18 @@ bool CAnimalFields::ReadColour(std::string_view text, int& colour, std::string& 
         }
     }
     if (colour < 0) {
-        error = "unknown colour name " + CMessageText::Quote(name) +
-                " (names as tamrik-cli colours lists them)";
+        error = {RegisterProblem::UnknownColour, {CMessageText::Excerpt(name)}};
         return false;
     }
     if (colour == m_colours->GetUndefinedColour()) {
-        error = CMessageText::Quote(name) + " is no colour an animal can have";
+        error = {RegisterProblem::NoAnimalColour, {CMessageText::Excerpt(name)}};
         return false;
     }
     return true;
 }
 
 bool CAnimalFields::ReadGenotype(std::string_view text, std::optional<Genotype>& genotype,
-                                 std::string& error) const {
+                                 FieldProblem& error) const {
     const std::string_view written = Trim(text);
     genotype.reset();
     if (written.empty()) {
@@ -120,17 +118,27 @@ bool CAnimalFields::ReadGenotype(std::string_view text, std::optional<Genotype>&
                                 parser.ParseToken(tokens[place], kSpottingLocus));
     }
     if (spotting) {
-        error = "white spotting is not inferred: give the loci A C E G P only in " +
-                CMessageText::Quote(written);
+        error = {RegisterProblem::Spotting, {CMessageText::Excerpt(written)}};
         return false;
     }
     if (tokens.size() != kColourLocusCount) {
-        error = std::string(tokens.size() < kColourLocusCount ? "too few" : "too many") +
-                " loci in genotype " + CMessageText::Quote(written) + ": " +
-                std::to_string(tokens.size()) + " tokens, expected 5 (A C E G P)";
+        error = {tokens.size() < kColourLocusCount ? RegisterProblem::TooFewLoci
+                                                   : RegisterProblem::TooManyLoci,
+                 {CMessageText::Excerpt(written), std::to_string(tokens.size())}};
         return false;
     }
-    genotype = parser.Parse(written, error);
+    for (std::size_t place = 0; place < tokens.size(); ++place) {
+        const int locus = static_cast<int>(place);
+        if (!parser.ParseToken(tokens[place], locus)) {
+            error = {RegisterProblem::UnknownAllele,
+                     {CMessageText::Excerpt(tokens[place]), m_space->GetLoci().GetLocus(locus).name,
+                      parser.SymbolList(locus)}};
+            return false;
+        }
+    }
+    // Every token read, the parser has nothing left to refuse.
+    std::string unused;
+    genotype = parser.Parse(written, unused);
     return genotype.has_value();
 }
 

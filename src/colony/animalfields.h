@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colony/registerproblem.h"
 #include "colony/sex.h"
 #include "genetics/colourtable.h"
 #include "genetics/genotype.h"
@@ -11,7 +12,7 @@
 #include <vector>
 
 // The rules for the values of one animal's fields in the register. Each reader takes the
-// field's text and gives its value, or false with the reason in error.
+// field's text and gives its value, or false with the problem in error.
 class CAnimalFields {
 public:
     static constexpr std::size_t kMaxIdLength = 64; // characters
@@ -21,14 +22,14 @@ public:
     // Blanks and tabs around a value do not count.
     static std::string_view Trim(std::string_view text);
 
-    static bool CheckId(std::string_view id, std::string& error);
+    static bool CheckId(std::string_view id, FieldProblem& error);
     // m, f, male, female, w, männlich, weiblich in any case; empty for unknown.
-    static bool ReadSex(std::string_view text, Sex& sex, std::string& error);
+    static bool ReadSex(std::string_view text, Sex& sex, FieldProblem& error);
     // A colour name of the table in either language, -1 for none recorded.
-    bool ReadColour(std::string_view text, int& colour, std::string& error) const;
+    bool ReadColour(std::string_view text, int& colour, FieldProblem& error) const;
     // The five colour loci, open alleles allowed, as written; nothing for none recorded.
     bool ReadGenotype(std::string_view text, std::optional<Genotype>& genotype,
-                      std::string& error) const;
+                      FieldProblem& error) const;
     // Whether some fully specified genotype has the colour and is allowed by the genotype.
     bool Fits(int colour, const Genotype& genotype) const;
 

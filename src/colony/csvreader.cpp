@@ -35,7 +35,7 @@ bool CCsvReader::ReadRecord(CsvRecord& record, CsvError& error) {
         } else if (next == '\n') {
             record.end = "\n";
         } else {
-            error = {m_line, place, "text after the closing quote"};
+            error = {m_line, place, RegisterProblem::TextAfterQuote};
             return false;
         }
         m_pos += record.end.size();
@@ -65,7 +65,7 @@ bool CCsvReader::ReadQuoted(CsvField& field, int place, CsvError& error) {
             return true;
         }
     }
-    error = {opened, place, "unclosed quote"};
+    error = {opened, place, RegisterProblem::UnclosedQuote};
     return false;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "colony/csvrecord.h"
+#include "colony/registerproblem.h"
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 // What the reader found wrong: the physical line, the field's place in its record (from 0)
-// and why.
+// and why (an unclosed quote or text after the closing one).
 struct CsvError {
     int line = 0;
     int field = 0;
-    std::string reason;
+    RegisterProblem problem = RegisterProblem::UnclosedQuote;
 };
 
 // Reads CSV records as spreadsheets write them: fields parted by one separator, a field in

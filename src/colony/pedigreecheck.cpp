@@ -1,12 +1,13 @@
 #include "colony/pedigreecheck.h"
 
+#include "colony/registertext.h"
 #include "report/messagetext.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 namespace {
-constexpr std::array<const char*, 2> kRoles = {"sire", "dam"};
+constexpr std::array<std::string_view, 2> kRoles = {CRegisterText::kSire, CRegisterText::kDam};
 // Links of a loop named in a message; a longer loop is cut.
 constexpr std::size_t kLoopLinksShown = 10;
 
@@ -31,10 +32,11 @@ bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
     for (std::size_t i = 0; i < animals.size(); ++i) {
         const int young = static_cast<int>(i);
         if (namesakes[i] >= 0) {
-            problem = {young, PedigreeProblem::FieldId,
-                       "duplicate id " + CMessageText::Quote(animals[i].id) + " (first on line " +
-                           std::to_string(animals[static_cast<std::size_t>(namesakes[i])].line) +
-                           ")"};
+            problem = {young,
+                       PedigreeProblem::FieldId,
+                       {RegisterProblem::DuplicateId,
+                        {CMessageText::Excerpt(animals[i].id),
+                         std::to_string(animals[static_cast<std::size_t>(namesakes[i])].line)}}};
             return false;
         }
         for (int role = kSire; role <= kDam; ++role) {
@@ -42,33 +44,34 @@ bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
             if (id.empty()) {
                 continue;
             }
-            const auto fail = [&](std::string reason) {
-                problem = {young, FieldOf(role), std::move(reason)};
+            const bool sire = role == kSire;
+            const auto fail = [&](RegisterProblem why, std::vector<std::string> args) {
+                problem = {young, FieldOf(role), {why, std::move(args)}};
                 return false;
             };
             const auto found = byId.find(id);
             if (found == byId.end()) {
-                return fail(std::string(kRoles[role]) + " " + CMessageText::Quote(id) +
-                            " is not in the register");
+                return fail(sire ? RegisterProblem::SireMissing : RegisterProblem::DamMissing,
+                            {CMessageText::Excerpt(id)});
             }
             const int parent = found->second;
             const PedigreeEntry& entry = animals[static_cast<std::size_t>(parent)];
             if (parent == young) {
-                return fail("an animal cannot be its own " + std::string(kRoles[role]));
+                return fail(sire ? RegisterProblem::OwnSire : RegisterProblem::OwnDam, {});
             }
             const Sex wrong = role == kSire ? Sex::Female : Sex::Male;
             if (entry.sex == wrong) {
-                return fail(std::string(kRoles[role]) + " " + CMessageText::Quote(id) + " is " +
-                            (wrong == Sex::Female ? "female" : "male"));
+                return fail(sire ? RegisterProblem::SireFemale : RegisterProblem::DamMale,
+                            {CMessageText::Excerpt(id)});
             }
             auto& uses = firstYoung[static_cast<std::size_t>(parent)];
             const int other = uses[static_cast<std::size_t>(1 - role)];
             if (entry.sex == Sex::Unknown && other >= 0) {
-                return fail(
-                    CMessageText::Quote(id) + " of unknown sex is the " + kRoles[1 - role] +
-                    " of " + CMessageText::Quote(animals[static_cast<std::size_t>(other)].id) +
-                    " (line " + std::to_string(animals[static_cast<std::size_t>(other)].line) +
-                    ") and cannot be a " + kRoles[role] + " as well");
+                const PedigreeEntry& first = animals[static_cast<std::size_t>(other)];
+                return fail(sire ? RegisterProblem::UnknownSexAsSire
+                                 : RegisterProblem::UnknownSexAsDam,
+                            {CMessageText::Excerpt(id), CMessageText::Excerpt(first.id),
+                             std::to_string(first.line)});
             }
             if (uses[static_cast<std::size_t>(role)] < 0) {
                 uses[static_cast<std::size_t>(role)] = young;
@@ -127,19 +130,19 @@ bool CPedigreeCheck::FindLoop(std::span<const PedigreeEntry> animals,
                 std::min_element(loop.begin(), loop.end(),
                                  [](const Step& a, const Step& b) { return a.animal < b.animal; }),
                 loop.end());
-            std::string reason = "loop of ancestry:";
-            for (std::size_t i = 0; i < loop.size() && i < kLoopLinksShown; ++i) {
-                const Step& link = loop[i];
-                const Step& next = loop[(i + 1) % loop.size()];
-                reason += std::string(i == 0 ? " " : ", ") +
-                          CMessageText::Quote(animals[static_cast<std::size_t>(link.animal)].id) +
-                          " has the " + kRoles[link.role] + " " +
-                          CMessageText::Quote(animals[static_cast<std::size_t>(next.animal)].id);
+            const auto id = [&animals](const Step& link) {
+                return CMessageText::Excerpt(animals[static_cast<std::size_t>(link.animal)].id);
+            };
+            std::vector<std::string> links{std::to_string(loop.size())};
+            const std::size_t shown = std::min(loop.size(), kLoopLinksShown);
+            for (std::size_t i = 0; i < shown; ++i) {
+                links.push_back(id(loop[i]));
+                links.emplace_back(kRoles[static_cast<std::size_t>(loop[i].role)]);
             }
-            if (loop.size() > kLoopLinksShown) {
-                reason += ", ... (" + std::to_string(loop.size()) + " animals in the loop)";
-            }
-            problem = {loop.front().animal, FieldOf(loop.front().role), std::move(reason)};
+            links.push_back(id(loop[shown % loop.size()]));
+            problem = {loop.front().animal,
+                       FieldOf(loop.front().role),
+                       {RegisterProblem::Loop, std::move(links)}};
             return true;
         }
     }

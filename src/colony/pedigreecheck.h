@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colony/registerproblem.h"
 #include "colony/sex.h"
 
 #include <array>
@@ -23,7 +24,7 @@ struct PedigreeProblem {
     enum Field { FieldId, FieldSire, FieldDam };
     int animal = 0;
     Field field = FieldId;
-    std::string reason;
+    FieldProblem why;
 };
 
 // Checks the animals of a register together: ids unique, each parent in the register, of

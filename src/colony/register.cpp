@@ -3,6 +3,7 @@
 #include "colony/csvreader.h"
 #include "colony/csvwriter.h"
 #include "colony/pedigreecheck.h"
+#include "colony/registertext.h"
 #include "report/atomicfile.h"
 #include "report/messagetext.h"
 #include "report/utf8.h"
@@ -47,8 +48,12 @@ std::size_t FirstNonUtf8(std::string_view text) {
     return std::string_view::npos;
 }
 
+RegisterError Error(int line, std::string field, FieldProblem why) {
+    std::string reason = CRegisterText::English(why.problem, why.args);
+    return {line, std::move(field), std::move(reason), why.problem, std::move(why.args)};
+}
+
 const std::string kNoText;
-constexpr std::string_view kTooLarge = "larger than 16 MiB, the most a register may be";
 constexpr std::size_t kReadChunk = 64 * 1024;
 } // namespace
 
@@ -66,7 +71,7 @@ CRegister::CRegister(const CColourTable& colours, const CGenotypeSpace& space)
 std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTable& colours,
                                          const CGenotypeSpace& space, RegisterError& error) {
     if (bytes.size() > kMaxFileSize) {
-        error = {0, "", std::string(kTooLarge)};
+        error = Error(0, "", {RegisterProblem::TooLarge, {}});
         return std::nullopt;
     }
     CRegister read(colours, space);
@@ -75,28 +80,27 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
     const std::string_view text = bytes.substr(read.m_byteOrderMark ? kByteOrderMark.size() : 0);
     if (const std::size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
         const auto line = static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
-        error = {line + 1, "", "not UTF-8 text: save the register as UTF-8"};
+        error = Error(line + 1, "", {RegisterProblem::NotUtf8File, {}});
         return std::nullopt;
     }
     read.m_separator = CCsvReader::SeparatorOf(text);
     CCsvReader reader(text, read.m_separator);
     const auto csvError = [&read](const CsvError& problem) {
         const bool named = problem.field < read.GetColumnCount();
-        return RegisterError{
-            problem.line,
-            named ? std::string(CAnimalFields::Trim(read.GetColumnName(problem.field)))
-                  : std::string(),
-            problem.reason};
+        return Error(problem.line,
+                     named ? std::string(CAnimalFields::Trim(read.GetColumnName(problem.field)))
+                           : std::string(),
+                     {problem.problem, {}});
     };
     read.m_header = {};
     read.m_header.line = 1;
     CsvError problem;
     if (reader.AtEnd()) {
-        error = {1, "id", "no header: the first line names the columns, id among them"};
+        error = Error(1, "id", {RegisterProblem::NoHeader, {}});
         return std::nullopt;
     }
     if (!reader.ReadRecord(read.m_header, problem)) {
-        error = {problem.line, "", problem.reason};
+        error = Error(problem.line, "", {problem.problem, {}});
         return std::nullopt;
     }
     if (!read.ReadHeader(error)) {
@@ -112,15 +116,15 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
             continue;
         }
         if (record.fields.size() > read.m_header.fields.size()) {
-            error = {record.line, "",
-                     std::to_string(record.fields.size()) + " fields, but the header names " +
-                         std::to_string(read.m_header.fields.size()) + " columns"};
+            error = Error(record.line, "",
+                          {RegisterProblem::TooManyFields,
+                           {std::to_string(record.fields.size()),
+                            std::to_string(read.m_header.fields.size())}});
             return std::nullopt;
         }
         if (read.GetAnimalCount() == kMaxAnimals) {
-            error = {record.line, "",
-                     "more than " + std::to_string(kMaxAnimals) +
-                         " animals, the most a register may hold"};
+            error = Error(record.line, "",
+                          {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
             return std::nullopt;
         }
         Animal& animal = read.m_animals.emplace_back();
@@ -143,11 +147,13 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
 std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
                                              const CColourTable& colours,
                                              const CGenotypeSpace& space, RegisterError& error) {
-    const auto fail = [&error](std::string reason) {
-        error = {0, "", "cannot read: " + std::move(reason)};
+    const auto fail = [&error](FieldProblem why) {
+        error = Error(0, "", std::move(why));
         return std::nullopt;
     };
-    const auto failWith = [&fail](int code) { return fail(std::generic_category().message(code)); };
+    const auto failWith = [&fail](int code) {
+        return fail({RegisterProblem::CannotRead, {std::generic_category().message(code)}});
+    };
     std::error_code code;
     const std::filesystem::file_type type = std::filesystem::status(path, code).type();
     if (type == std::filesystem::file_type::directory) {
@@ -155,12 +161,11 @@ std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
     }
     // Opening a FIFO waits for a writer, and a device need never end: neither is opened.
     if (!code && type != std::filesystem::file_type::regular) {
-        return fail("not a regular file");
+        return fail({RegisterProblem::NotRegularFile, {}});
     }
     // Known from its size before a byte is read.
     if (!code && std::filesystem::file_size(path, code) > kMaxFileSize && !code) {
-        error = {0, "", std::string(kTooLarge)};
-        return std::nullopt;
+        return fail({RegisterProblem::TooLarge, {}});
     }
     errno = 0;
     std::ifstream file(path, std::ios::binary);
@@ -212,14 +217,15 @@ bool CRegister::ReadHeader(RegisterError& error) {
             continue;
         }
         if (m_columns[Index(kind)] >= 0) {
-            error = {1, std::string(CAnimalFields::Trim(name)),
-                     "a second " + std::string(kColumnNames[Index(kind)]) + " column"};
+            error =
+                Error(1, std::string(CAnimalFields::Trim(name)),
+                      {RegisterProblem::SecondColumn, {std::string(kColumnNames[Index(kind)])}});
             return false;
         }
         m_columns[Index(kind)] = static_cast<int>(column);
     }
     if (m_columns[ColumnId] < 0) {
-        error = {1, "id", "no id column: the first line names the columns, id among them"};
+        error = Error(1, "id", {RegisterProblem::NoIdColumn, {}});
         return false;
     }
     return true;
@@ -279,35 +285,35 @@ int CRegister::AddColumn(Column kind) {
     return m_columns[kind];
 }
 
-RegisterError CRegister::ErrorAt(const CsvRecord& record, int column, std::string reason) const {
-    return {record.line,
-            column < 0 ? std::string() : std::string(CAnimalFields::Trim(GetColumnName(column))),
-            std::move(reason)};
+RegisterError CRegister::ErrorAt(const CsvRecord& record, int column, FieldProblem why) const {
+    return Error(record.line,
+                 column < 0 ? std::string()
+                            : std::string(CAnimalFields::Trim(GetColumnName(column))),
+                 std::move(why));
 }
 
 std::optional<RegisterError> CRegister::ReadAnimal(const CsvRecord& record, Animal& animal) const {
-    std::string reason;
-    if (!CAnimalFields::CheckId(FieldText(record, ColumnId), reason)) {
-        return ErrorAt(record, m_columns[ColumnId], reason);
+    FieldProblem why;
+    if (!CAnimalFields::CheckId(FieldText(record, ColumnId), why)) {
+        return ErrorAt(record, m_columns[ColumnId], std::move(why));
     }
-    if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, reason)) {
-        return ErrorAt(record, m_columns[ColumnSex], reason);
+    if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, why)) {
+        return ErrorAt(record, m_columns[ColumnSex], std::move(why));
     }
     PedigreeAnimal& pedigree = animal.pedigree;
-    if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, reason)) {
-        return ErrorAt(record, m_columns[ColumnColour], reason);
+    if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, why)) {
+        return ErrorAt(record, m_columns[ColumnColour], std::move(why));
     }
-    if (!m_fields.ReadGenotype(FieldText(record, ColumnGenotype), pedigree.genotype, reason)) {
-        return ErrorAt(record, m_columns[ColumnGenotype], reason);
+    if (!m_fields.ReadGenotype(FieldText(record, ColumnGenotype), pedigree.genotype, why)) {
+        return ErrorAt(record, m_columns[ColumnGenotype], std::move(why));
     }
     if (pedigree.colour >= 0 && pedigree.genotype &&
         !m_fields.Fits(pedigree.colour, *pedigree.genotype)) {
         return ErrorAt(
             record, m_columns[ColumnGenotype],
-            "no genotype of the colour " +
-                CMessageText::Quote(CAnimalFields::Trim(FieldText(record, ColumnColour))) +
-                " fits the genotype " +
-                CMessageText::Quote(CAnimalFields::Trim(FieldText(record, ColumnGenotype))));
+            {RegisterProblem::ColourGenotype,
+             {CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnColour))),
+              CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnGenotype)))}});
     }
     return std::nullopt;
 }
@@ -328,7 +334,7 @@ std::optional<RegisterError> CRegister::Resolve(std::vector<Animal>& animals) co
     if (!CPedigreeCheck::Resolve(entries, parents, problem)) {
         constexpr std::array<Column, 3> kFields = {ColumnId, ColumnSire, ColumnDam};
         return ErrorAt(m_records[animals[Index(problem.animal)].record],
-                       m_columns[kFields[problem.field]], std::move(problem.reason));
+                       m_columns[kFields[problem.field]], std::move(problem.why));
     }
     for (std::size_t i = 0; i < animals.size(); ++i) {
         animals[i].pedigree.sire = parents[i][CPedigreeCheck::kSire];
@@ -365,7 +371,7 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
     const std::size_t index = RecordOf(animal);
     CsvRecord edited = m_records[index];
     if (FirstNonUtf8(text) != std::string_view::npos) {
-        return ErrorAt(edited, column, "not UTF-8 text");
+        return ErrorAt(edited, column, {RegisterProblem::NotUtf8, {}});
     }
     if (edited.fields.size() <= Index(column)) {
         edited.fields.resize(Index(column) + 1);
@@ -407,7 +413,7 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
     }
     std::optional<RegisterError> invalid;
     if (size > kMaxFileSize) {
-        invalid = ErrorAt(m_records[index], column, std::string(kTooLarge));
+        invalid = ErrorAt(m_records[index], column, {RegisterProblem::TooLarge, {}});
     } else if (lineFeeds) {
         NumberLines();
     }
@@ -436,19 +442,18 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
         record.line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
     }
     if (GetAnimalCount() == kMaxAnimals) {
-        return RegisterError{record.line, "",
-                             "the register holds " + std::to_string(kMaxAnimals) +
-                                 " animals, the most it may"};
+        return Error(record.line, "",
+                     {RegisterProblem::RegisterFull, {std::to_string(kMaxAnimals)}});
     }
     if (fields.size() > m_header.fields.size()) {
-        return RegisterError{record.line, "",
-                             std::to_string(fields.size()) + " fields, but the header names " +
-                                 std::to_string(m_header.fields.size()) + " columns"};
+        return Error(record.line, "",
+                     {RegisterProblem::TooManyFields,
+                      {std::to_string(fields.size()), std::to_string(m_header.fields.size())}});
     }
     record.fields.resize(m_header.fields.size());
     for (std::size_t column = 0; column < fields.size(); ++column) {
         if (FirstNonUtf8(fields[column]) != std::string_view::npos) {
-            return ErrorAt(record, static_cast<int>(column), "not UTF-8 text");
+            return ErrorAt(record, static_cast<int>(column), {RegisterProblem::NotUtf8, {}});
         }
         SetText(record.fields[column], fields[column]);
     }
@@ -462,7 +467,7 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
     record.end = endless ? "" : m_lineEnd;
     const std::size_t size = m_size + WrittenSize(record) + (endless ? m_lineEnd.size() : 0);
     if (size > kMaxFileSize) {
-        return ErrorAt(record, -1, std::string(kTooLarge));
+        return ErrorAt(record, -1, {RegisterProblem::TooLarge, {}});
     }
     std::vector<Animal> animals = m_animals;
     animals.push_back(animal);
@@ -488,11 +493,12 @@ std::optional<RegisterError> CRegister::RemoveAnimal(int animal) {
             const int parent = role == ColumnSire ? young.pedigree.sire : young.pedigree.dam;
             if (parent == animal) {
                 const CsvRecord& record = m_records[young.record];
-                return ErrorAt(m_records[RecordOf(animal)], m_columns[ColumnId],
-                               CMessageText::Quote(GetId(animal)) + " is the " +
-                                   std::string(kColumnNames[role]) + " of " +
-                                   CMessageText::Quote(FieldText(record, ColumnId)) + " (line " +
-                                   std::to_string(record.line) + ")");
+                return ErrorAt(
+                    m_records[RecordOf(animal)], m_columns[ColumnId],
+                    {role == ColumnSire ? RegisterProblem::IsSireOf : RegisterProblem::IsDamOf,
+                     {CMessageText::Excerpt(GetId(animal)),
+                      CMessageText::Excerpt(FieldText(record, ColumnId)),
+                      std::to_string(record.line)}});
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "colony/animalfields.h"
 #include "colony/csvrecord.h"
 #include "colony/pedigree.h"
+#include "colony/registerproblem.h"
 #include "colony/sex.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
@@ -17,11 +18,14 @@
 
 // What is wrong with a register: the physical line where the record begins (where the quote
 // opens, for an unclosed one; 0 for the file as a whole), the column's name as the header
-// writes it (empty where no column is meant), and why.
+// writes it (empty where no column is meant), and why: in English, and as the problem with
+// its values for a text in another language.
 struct RegisterError {
     int line = 0;
     std::string field;
     std::string reason;
+    RegisterProblem problem = RegisterProblem::TooLarge;
+    std::vector<std::string> args;
 };
 
 // A colony's register, a CSV file of one animal a record under a header of named columns,
@@ -109,7 +113,7 @@ private:
     // Checks the animals together and sets their parents.
     std::optional<RegisterError> Resolve(std::vector<Animal>& animals) const;
     // The error at the record's line, in the column given (-1 for none).
-    RegisterError ErrorAt(const CsvRecord& record, int column, std::string reason) const;
+    RegisterError ErrorAt(const CsvRecord& record, int column, FieldProblem why) const;
     void NumberLines();
     std::size_t WrittenSize(const CsvRecord& record) const;
     static void SetText(CsvField& field, std::string_view text);

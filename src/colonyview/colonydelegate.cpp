@@ -11,6 +11,9 @@
 #include <QLineEdit>
 
 namespace {
+constexpr auto kRefusedStyle = "QLineEdit { color: #b00000; border: 2px solid #b00000; }";
+constexpr auto kMisfitStyle = "color: #b00000";
+
 QModelIndex SourceIndex(const QModelIndex& index) {
     QModelIndex source = index;
     while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model())) {
@@ -45,8 +48,10 @@ void CompleteUniquePrefix(QComboBox& combo) {
 } // namespace
 
 CColonyDelegate::CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
-                                 const CGenotypeSpace& space, QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model), m_colours(colours), m_space(space) {
+                                 const CGenotypeSpace& space, CRegisterMessages messages,
+                                 QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_colours(colours), m_space(space),
+      m_messages(messages) {
 }
 
 QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -93,18 +98,29 @@ QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
     auto* field = new QLineEdit(parent);
     // Read as the register reads it, so that what shows as fitting is taken.
     connect(field, &QLineEdit::textEdited, field,
-            [field, fields = CAnimalFields(m_colours, m_space)](const QString& text) {
-                std::string error;
+            [field, fields = CAnimalFields(m_colours, m_space),
+             messages = m_messages](const QString& text) {
+                FieldProblem error;
                 std::optional<Genotype> genotype;
                 const bool fits = fields.ReadGenotype(text.toStdString(), genotype, error);
-                field->setStyleSheet(fits ? QString() : QStringLiteral("color: #b00000"));
-                field->setToolTip(fits ? QString() : QString::fromStdString(error));
+                field->setStyleSheet(fits ? QString() : QString(kMisfitStyle));
+                field->setToolTip(fits ? QString() : messages.Reason(error));
             });
     return field;
 }
 
 void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    auto* field = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    const CColonyModel::Refusal& refusal = m_model.GetRefusal();
+    if (field != nullptr && refusal.cell.isValid() && refusal.cell == SourceIndex(index)) {
+        // Kept as typed, to be put right or given up with Escape.
+        field->setText(refusal.typed);
+        field->setStyleSheet(kRefusedStyle);
+        editor->setToolTip(refusal.reason);
+        return;
+    }
+    if (combo != nullptr) {
         combo->setEditText(index.data(Qt::EditRole).toString());
         // What is typed into the cell replaces its text, as in the other cells.
         combo->lineEdit()->selectAll();

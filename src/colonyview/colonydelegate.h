@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colonyview/registermessages.h"
+
 #include <QStyledItemDelegate>
 
 class CColonyModel;
@@ -8,13 +10,14 @@ class CGenotypeSpace;
 
 // The editors of the register's cells: the colour in a box of the colour names of the output
 // language, sorted, each with its swatch and a typed prefix completed; the sire and the dam
-// in boxes of the animals that may be that parent; the genotype checked as it is typed.
+// in boxes of the animals that may be that parent; the genotype checked as it is typed. The
+// editor of a refused cell opens with the text refused, marked, its reason as its tool tip.
 class CColonyDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
-                    const CGenotypeSpace& space, QObject* parent);
+                    const CGenotypeSpace& space, CRegisterMessages messages, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -30,4 +33,5 @@ private:
     const CColonyModel& m_model;
     const CColourTable& m_colours;
     const CGenotypeSpace& m_space;
+    CRegisterMessages m_messages;
 };

@@ -11,9 +11,9 @@ constexpr int kSwatchSize = 14;
 } // namespace
 
 CColonyModel::CColonyModel(CRegister colony, const CColourTable& colours, QStringList headers,
-                           QObject* parent)
+                           CRegisterMessages messages, QObject* parent)
     : QAbstractTableModel(parent), m_register(std::move(colony)), m_colours(colours),
-      m_headers(std::move(headers)), m_undo(this) {
+      m_headers(std::move(headers)), m_messages(messages), m_undo(this) {
     UpdateOthers();
 }
 
@@ -58,7 +58,7 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return index == m_refusedCell ? QVariant(m_refusal) : QVariant();
+        return index == m_refusal.cell ? QVariant(m_refusal.reason) : QVariant();
     default:
         return {};
     }
@@ -86,15 +86,16 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
         return false;
     }
     const int animal = index.row();
-    const std::string text = value.toString().toStdString();
+    const QString typed = value.toString();
+    const std::string text = typed.toStdString();
     int column = RegisterColumn(index.column());
     if (column >= 0 && m_register.GetField(animal, column) == text) {
         return true;
     }
     if (column >= 0) {
         std::string before = m_register.GetField(animal, column);
-        if (const std::optional<RegisterError> error = ApplyField(animal, column, text)) {
-            Refuse(index, *error);
+        if (std::optional<RegisterError> error = ApplyField(animal, column, text)) {
+            Refuse(index, typed, std::move(*error));
             return false;
         }
         m_undo.push(new CFieldCommand(*this, animal, column, std::move(before), text));
@@ -103,8 +104,8 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
     // The file has no such column yet: it gains one, which only a snapshot can take back.
     CRegister edited = m_register;
     column = edited.AddColumn(static_cast<CRegister::Column>(index.column()));
-    if (const std::optional<RegisterError> error = edited.SetField(animal, column, text)) {
-        Refuse(index, *error);
+    if (std::optional<RegisterError> error = edited.SetField(animal, column, text)) {
+        Refuse(index, typed, std::move(*error));
         return false;
     }
     CRegister before = m_register;
@@ -200,14 +201,18 @@ void CColonyModel::Replace(const CRegister& colony) {
     emit RegisterChanged();
 }
 
-void CColonyModel::Refuse(const QModelIndex& index, const RegisterError& error) {
-    m_refusedCell = index;
-    m_refusal = QString::fromStdString(error.reason);
+void CColonyModel::Refuse(const QModelIndex& index, const QString& typed, RegisterError error) {
+    ClearRefusal();
+    const QString reason = m_messages.Reason(error);
+    m_refusal = {index, typed, std::move(error), reason};
     emit dataChanged(index, index, {Qt::ToolTipRole});
-    emit Refused(index, m_refusal);
+    emit Refused(index, reason);
 }
 
 void CColonyModel::ClearRefusal() {
-    m_refusedCell = QPersistentModelIndex();
-    m_refusal.clear();
+    const QModelIndex cell = m_refusal.cell;
+    m_refusal = {};
+    if (cell.isValid()) {
+        emit dataChanged(cell, cell, {Qt::ToolTipRole});
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colony/register.h"
+#include "colonyview/registermessages.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -15,19 +16,32 @@ class CColourTable;
 // The register as a table: the columns the register reads first (id, sex, colour, sire, dam,
 // genotype), then the file's other columns in their order. Every edit goes through the
 // register's own checks and onto the undo stack; a refused edit changes nothing and is told
-// through Refused, its reason kept as the cell's tool tip until the next edit.
+// through Refused, what was typed and why kept with the cell (its tool tip) until the next
+// edit or until it is given up.
 class CColonyModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static constexpr int kReadColumns = CRegister::kColumnKinds;
 
+    // The last edit refused: its cell (invalid when there is none), the text typed, and why,
+    // in the words of the resource set.
+    struct Refusal {
+        QPersistentModelIndex cell;
+        QString typed;
+        RegisterError error;
+        QString reason;
+    };
+
     // headers: the names of the columns the register reads, in the order of their kinds.
     CColonyModel(CRegister colony, const CColourTable& colours, QStringList headers,
-                 QObject* parent = nullptr);
+                 CRegisterMessages messages, QObject* parent = nullptr);
 
     const CRegister& GetRegister() const { return m_register; }
     QUndoStack& UndoStack() { return m_undo; }
+    const Refusal& GetRefusal() const { return m_refusal; }
+    // The refused text given up: the cell shows what the register holds again.
+    void ClearRefusal();
     // The register's column shown in a column of the table, -1 where the file has none.
     int RegisterColumn(int column) const;
     // The column of the table that shows a kind of column.
@@ -59,14 +73,13 @@ signals:
 
 private:
     void UpdateOthers();
-    void Refuse(const QModelIndex& index, const RegisterError& error);
-    void ClearRefusal();
+    void Refuse(const QModelIndex& index, const QString& typed, RegisterError error);
 
     CRegister m_register;
     const CColourTable& m_colours;
     QStringList m_headers;
     std::vector<int> m_others; // the register's columns of no kind it reads
+    CRegisterMessages m_messages;
     QUndoStack m_undo;
-    QPersistentModelIndex m_refusedCell;
-    QString m_refusal;
+    Refusal m_refusal;
 };

@@ -52,5 +52,12 @@ inline constexpr int IDS_PLANNER_CROSS = 33134;
 inline constexpr int IDS_PLANNER_ONE = 33135;
 inline constexpr int IDS_PLANNER_LITTER_ONE = 33136;
 inline constexpr int IDS_PLANNER_INBREEDING = 33137;
+// A register's problems, from 33200 on in the order of RegisterProblem and its loop phrases,
+// and the pieces of the line that places one in its file.
+inline constexpr int IDS_REGISTER_PROBLEM = 33200; // to 33238
+inline constexpr int IDS_REGISTER_FILE = 33250;    // "%1"
+inline constexpr int IDS_REGISTER_LINE = 33251;    // "%1"
+inline constexpr int IDS_REGISTER_FIELD = 33252;   // "%1"
+inline constexpr int IDS_REGISTER_PLACED = 33253;  // "%1", "%2": the place, the reason
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

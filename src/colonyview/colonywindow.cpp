@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -59,9 +60,9 @@ QString DroppedFile(const QMimeData* data) {
 
 CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
                              CColonyWorker::Compute compute, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
-      m_model(
-          new CColonyModel(std::move(colony), context.colours, Headers(context.resources), this)),
+    : QMainWindow(parent), m_context(context), m_messages(context.resources),
+      m_model(new CColonyModel(std::move(colony), context.colours, Headers(context.resources),
+                               m_messages, this)),
       m_document(new CColonyDocument(*m_model, context.resources, path, this)),
       m_proxy(new QSortFilterProxyModel(this)),
       m_detail(new CDetailPane(context.resources, context.colours)),
@@ -161,8 +162,19 @@ QWidget* CColonyWindow::BuildTablePane() {
 
     m_table = new QTableView(pane);
     m_table->setModel(m_proxy);
-    m_table->setItemDelegate(
-        new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_table));
+    auto* delegate =
+        new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages, m_table);
+    m_table->setItemDelegate(delegate);
+    // Escape gives the refused text up, and the cell its value.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::RevertModelCache &&
+                    m_model->GetRefusal().cell.isValid()) {
+                    m_model->ClearRefusal();
+                    QToolTip::hideText();
+                    statusBar()->showMessage(Text(IDS_COLONY_IDLE));
+                }
+            });
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(-1, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -224,8 +236,7 @@ void CColonyWindow::BuildCommands() {
     m_commands[ID_COLONY_REDO] = [this] { m_model->UndoStack().redo(); };
     m_commands[ID_COLONY_ADD_ANIMAL] = [this] {
         if (const std::optional<RegisterError> error = m_model->AddAnimal({}, {})) {
-            statusBar()->showMessage(
-                Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason)));
+            ShowRefused(*error);
             return;
         }
         const QModelIndex added =
@@ -346,8 +357,7 @@ void CColonyWindow::AddYoung() {
     }
     if (const std::optional<RegisterError> error =
             m_model->AddAnimal(colony.GetId(rows[0]), colony.GetId(rows[1]))) {
-        statusBar()->showMessage(
-            Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason)));
+        ShowRefused(*error);
         return;
     }
     m_table->setCurrentIndex(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, 0)));
@@ -359,9 +369,7 @@ void CColonyWindow::DeleteAnimal() {
         return;
     }
     if (const std::optional<RegisterError> error = m_model->RemoveAnimal(animal)) {
-        const QString reason = Text(IDS_COLONY_REFUSED).arg(QString::fromStdString(error->reason));
-        statusBar()->showMessage(reason);
-        CMessageBox(this).Show(reason.toStdString(), kStyleWarning);
+        CMessageBox(this).Show(ShowRefused(*error).toStdString(), kStyleWarning);
     }
 }
 
@@ -386,11 +394,29 @@ void CColonyWindow::ShowSelected() {
     m_detail->ShowAnimal(m_model->GetRegister(), CurrentAnimal());
 }
 
-void CColonyWindow::ShowRefusal(const QModelIndex& index, const QString& reason) {
-    const QString text = Text(IDS_COLONY_REFUSED).arg(reason);
+QString CColonyWindow::ShowRefused(const RegisterError& error) {
+    const QString text = Text(IDS_COLONY_REFUSED).arg(m_messages.Reason(error));
     statusBar()->showMessage(text);
-    const QRect cell = m_table->visualRect(m_proxy->mapFromSource(index));
-    QToolTip::showText(m_table->viewport()->mapToGlobal(cell.bottomLeft()), text, m_table);
+    return text;
+}
+
+void CColonyWindow::ShowRefusal(const QModelIndex&, const QString& reason) {
+    statusBar()->showMessage(Text(IDS_COLONY_REFUSED).arg(reason));
+    // Told while the view commits the editor it is about to close.
+    QTimer::singleShot(0, this, &CColonyWindow::ReopenRefused);
+}
+
+void CColonyWindow::ReopenRefused() {
+    const CColonyModel::Refusal& refusal = m_model->GetRefusal();
+    const QModelIndex cell = m_proxy->mapFromSource(refusal.cell);
+    if (!cell.isValid()) {
+        return;
+    }
+    m_table->setCurrentIndex(cell);
+    m_table->edit(cell);
+    const QRect place = m_table->visualRect(cell);
+    QToolTip::showText(m_table->viewport()->mapToGlobal(place.bottomLeft()),
+                       Text(IDS_COLONY_REFUSED).arg(refusal.reason), m_table);
 }
 
 void CColonyWindow::closeEvent(QCloseEvent* event) {

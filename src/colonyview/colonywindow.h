@@ -3,6 +3,7 @@
 #include "colony/register.h"
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonyworker.h"
+#include "colonyview/registermessages.h"
 #include "genetics/genotype.h"
 
 #include <QMainWindow>
@@ -82,9 +83,14 @@ private:
     void UpdatePlanner();
     int CurrentAnimal() const;
     void ShowRefusal(const QModelIndex& index, const QString& reason);
+    // The refused cell's editor again, with what was typed.
+    void ReopenRefused();
+    // The refusal of an edit without a cell in the status bar; its text.
+    QString ShowRefused(const RegisterError& error);
     QString Text(int id) const;
 
     ColonyContext m_context;
+    CRegisterMessages m_messages;
     CColonyModel* m_model;
     CColonyDocument* m_document;
     QSortFilterProxyModel* m_proxy;

@@ -2,6 +2,7 @@
 
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindow.h"
+#include "colonyview/registermessages.h"
 #include "dialogs/messagebox.h"
 #include "genetics/colourtable.h"
 #include "resources/resourceset.h"
@@ -60,9 +61,10 @@ CColonyWindow* CColonyWindows::OpenColony(const QString& path) {
     std::optional<CRegister> colony = CRegister::ReadFile(QFile::encodeName(path).toStdString(),
                                                           m_context.colours, m_space, error);
     if (!colony) {
-        const std::string message =
-            m_context.resources.String(IDS_COLONY_CANT_OPEN) + "\n" +
-            CRegister::FormatError(QFileInfo(path).fileName().toStdString(), error);
+        const std::string message = m_context.resources.String(IDS_COLONY_CANT_OPEN) + "\n" +
+                                    CRegisterMessages(m_context.resources)
+                                        .FileError(QFileInfo(path).fileName(), error)
+                                        .toStdString();
         CMessageBox(m_dialogParent).Show(message, kStyleError);
         m_recent.Remove(path);
         emit RecentChanged();

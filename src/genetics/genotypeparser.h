@@ -20,9 +20,9 @@ public:
     static std::vector<std::string> SplitTokens(std::string_view text);
     // One locus token as written, or nothing when it is not two symbols of that locus.
     std::optional<AllelePair> ParseToken(std::string_view token, int locus) const;
-
-private:
+    // The locus's allele symbols as a message lists them: "A, a, -".
     std::string SymbolList(int locus) const;
 
+private:
     const CLocusTable& m_loci;
 };

@@ -50,11 +50,14 @@ bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::
 }
 
 std::string CMessageText::Quote(std::string_view text) {
-    std::string out = "\"";
+    return '"' + Excerpt(text) + '"';
+}
+
+std::string CMessageText::Excerpt(std::string_view text) {
+    std::string out;
     if (!AppendEscaped(text, kQuotedCharacters, out)) {
         out += kEllipsis;
     }
-    out += '"';
     return out;
 }
 

@@ -14,6 +14,8 @@ public:
     // The text in double quotes, cut after kQuotedCharacters characters with "…", with
     // control characters and bytes that are not UTF-8 written as escapes ("\n", "\x01").
     static std::string Quote(std::string_view text);
+    // The same without the quotes, for a message that quotes in its own way.
+    static std::string Excerpt(std::string_view text);
     // The text with control characters and bytes that are not UTF-8 escaped, so that it
     // stays one line; nothing is cut.
     static std::string OneLine(std::string_view text);

@@ -68,7 +68,7 @@ TEST(CsvReader, QuotingCases) {
     };
     for (const Case& c : cases) {
         const Records read = ReadAll(c.text, c.separator);
-        ASSERT_TRUE(read.ok) << c.text << ": " << read.error.reason;
+        ASSERT_TRUE(read.ok) << c.text << ": " << read.error.line;
         EXPECT_EQ(Texts(read), c.fields) << c.text;
         std::vector<int> lines;
         for (const CsvRecord& record : read.records) {
@@ -84,21 +84,23 @@ TEST(CsvReader, MalformedFieldsNameTheirLineAndPlace) {
         const char* text;
         int line;
         int field;
-        const char* reason;
+        RegisterProblem problem;
     };
+    constexpr RegisterProblem kUnclosed = RegisterProblem::UnclosedQuote;
+    constexpr RegisterProblem kAfterQuote = RegisterProblem::TextAfterQuote;
     const Case cases[] = {
-        {"a,b\nc,\"open\n\nstill", 2, 1, "unclosed quote"},
-        {"\"", 1, 0, "unclosed quote"},
-        {"a\n\"x\"y,z\n", 2, 0, "text after the closing quote"},
-        {"a,\"two\nlines\" ,b\n", 2, 1, "text after the closing quote"},
-        {"\"x\"\rz", 1, 0, "text after the closing quote"},
+        {"a,b\nc,\"open\n\nstill", 2, 1, kUnclosed},
+        {"\"", 1, 0, kUnclosed},
+        {"a\n\"x\"y,z\n", 2, 0, kAfterQuote},
+        {"a,\"two\nlines\" ,b\n", 2, 1, kAfterQuote},
+        {"\"x\"\rz", 1, 0, kAfterQuote},
     };
     for (const Case& c : cases) {
         const Records read = ReadAll(c.text, ',');
         ASSERT_FALSE(read.ok) << c.text;
         EXPECT_EQ(read.error.line, c.line) << c.text;
         EXPECT_EQ(read.error.field, c.field) << c.text;
-        EXPECT_EQ(read.error.reason, c.reason) << c.text;
+        EXPECT_EQ(read.error.problem, c.problem) << c.text;
     }
 }
 

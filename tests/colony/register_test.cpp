@@ -1,11 +1,24 @@
 #include "registerfixture.h"
 
+#include "colony/registertext.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 using Register = RegisterFixture;
+
+// The highest placeholder of the problem's English text, the number of values it takes.
+std::size_t Placeholders(RegisterProblem problem) {
+    const std::string_view pattern = CRegisterText::EnglishPattern(static_cast<int>(problem));
+    std::size_t highest = 0;
+    for (std::size_t at = pattern.find('%'); at != std::string_view::npos;
+         at = pattern.find('%', at + 1)) {
+        highest = std::max<std::size_t>(highest, static_cast<std::size_t>(pattern[at + 1] - '0'));
+    }
+    return highest;
+}
 
 TEST_F(Register, ReadsItsColumnsInAnyOrderAndKeepsTheOthers) {
     const auto read = Read("\xEF\xBB\xBF Name ;DAM; Color ;ID;Sire;sex;GenoType;born\r\n"
@@ -80,55 +93,78 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         std::string text;
         int line;
         const char* field;
+        RegisterProblem problem;
         const char* reason; // a part of it
     };
     const std::string header = "id,sex,colour,sire,dam,genotype,notes\n";
     const std::string parents = header + "s,m,,,,,\nd,f,,,,,\n";
     const Case cases[] = {
-        {"", 1, "id", "no header"},
-        {"name,sex\nx,m\n", 1, "id", "no id column"},
-        {"id,colour,Color\n", 1, "Color", "a second colour column"},
-        {header + "\n,m\n", 3, "id", "empty id"},
-        {header + "  ,m\n", 2, "id", "empty id"},
-        {header + "a,m\nb\nA\na\n", 5, "id", "duplicate id \"a\" (first on line 2)"},
-        {header + std::string(65, 'x') + "\n", 2, "id", "longer than 64 characters"},
-        {header + std::string(63, 'x') + "\xC3\xA4\xC3\xA4\n", 2, "id",
+        {"", 1, "id", RegisterProblem::NoHeader, "no header"},
+        {"name,sex\nx,m\n", 1, "id", RegisterProblem::NoIdColumn, "no id column"},
+        {"id,colour,Color\n", 1, "Color", RegisterProblem::SecondColumn, "a second colour column"},
+        {header + "\n,m\n", 3, "id", RegisterProblem::EmptyId, "empty id"},
+        {header + "  ,m\n", 2, "id", RegisterProblem::EmptyId, "empty id"},
+        {header + "a,m\nb\nA\na\n", 5, "id", RegisterProblem::DuplicateId,
+         "duplicate id \"a\" (first on line 2)"},
+        {header + std::string(65, 'x') + "\n", 2, "id", RegisterProblem::IdTooLong,
          "longer than 64 characters"},
-        {header + "a\tb\n", 2, "id", "tab or a line end"},
-        {header + "\"a\nb\",m\n", 2, "id", "tab or a line end"},
-        {header + "a,x\n", 2, "sex", "unknown sex \"x\""},
-        {header + "a,,Blak\n", 2, "colour", "unknown colour name \"Blak\""},
-        {header + "a,,black\n", 2, "colour", "unknown colour name"},
-        {header + "a,,undefined colour\n", 2, "colour", "no colour an animal can have"},
-        {header + "a,,undefinierte Farbe\n", 2, "colour", "no colour an animal can have"},
-        {header + "a,,,,,Aa CC EE\n", 2, "genotype", "too few loci"},
-        {header + "a,,,,,Aa CC EE GG PP QQ Rr\n", 2, "genotype", "too many loci"},
-        {header + "a,,,,,Ax CC EE GG PP\n", 2, "genotype", "unknown allele symbol in \"Ax\""},
-        {header + "a,,,,,Aa CC EE GG PP Spsp[+]\n", 2, "genotype", "white spotting"},
-        {header + "a,,,,,Spsp[+] CC EE GG PP\n", 2, "genotype", "white spotting"},
-        {header + "a,,Black,,,AA -- -- -- --\n", 2, "genotype", "no genotype of the colour"},
-        {header + "a,,,x,\n", 2, "sire", "sire \"x\" is not in the register"},
-        {header + "a\nb,,,,x\na\n", 3, "dam", "dam \"x\" is not in the register"},
-        {parents + "a,,,,a\n", 4, "dam", "its own dam"},
-        {parents + "a,,,d,\n", 4, "sire", "sire \"d\" is female"},
-        {parents + "a,,,,s\n", 4, "dam", "dam \"s\" is male"},
-        {header + "u\na,,,u\nb,,,,u\n", 4, "dam",
+        {header + std::string(63, 'x') + "\xC3\xA4\xC3\xA4\n", 2, "id", RegisterProblem::IdTooLong,
+         "longer than 64 characters"},
+        {header + "a\tb\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
+        {header + "\"a\nb\",m\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
+        {header + "a,x\n", 2, "sex", RegisterProblem::UnknownSex, "unknown sex \"x\""},
+        {header + "a,,Blak\n", 2, "colour", RegisterProblem::UnknownColour,
+         "unknown colour name \"Blak\""},
+        {header + "a,,black\n", 2, "colour", RegisterProblem::UnknownColour, "unknown colour name"},
+        {header + "a,,undefined colour\n", 2, "colour", RegisterProblem::NoAnimalColour,
+         "no colour an animal can have"},
+        {header + "a,,undefinierte Farbe\n", 2, "colour", RegisterProblem::NoAnimalColour,
+         "no colour an animal can have"},
+        {header + "a,,,,,Aa CC EE\n", 2, "genotype", RegisterProblem::TooFewLoci, "too few loci"},
+        {header + "a,,,,,Aa CC EE GG PP QQ Rr\n", 2, "genotype", RegisterProblem::TooManyLoci,
+         "too many loci"},
+        {header + "a,,,,,Ax CC EE GG PP\n", 2, "genotype", RegisterProblem::UnknownAllele,
+         "unknown allele symbol in \"Ax\""},
+        {header + "a,,,,,Aa CC EE GG PP Spsp[+]\n", 2, "genotype", RegisterProblem::Spotting,
+         "white spotting"},
+        {header + "a,,,,,Spsp[+] CC EE GG PP\n", 2, "genotype", RegisterProblem::Spotting,
+         "white spotting"},
+        {header + "a,,Black,,,AA -- -- -- --\n", 2, "genotype", RegisterProblem::ColourGenotype,
+         "no genotype of the colour"},
+        {header + "a,,,x,\n", 2, "sire", RegisterProblem::SireMissing,
+         "sire \"x\" is not in the register"},
+        {header + "a\nb,,,,x\na\n", 3, "dam", RegisterProblem::DamMissing,
+         "dam \"x\" is not in the register"},
+        {parents + "a,,,,a\n", 4, "dam", RegisterProblem::OwnDam, "its own dam"},
+        {parents + "a,,,d,\n", 4, "sire", RegisterProblem::SireFemale, "sire \"d\" is female"},
+        {parents + "a,,,,s\n", 4, "dam", RegisterProblem::DamMale, "dam \"s\" is male"},
+        {header + "u\na,,,u\nb,,,,u\n", 4, "dam", RegisterProblem::UnknownSexAsDam,
          "\"u\" of unknown sex is the sire of \"a\" (line 3)"},
-        {header + "a,,,b\nb,,,c\nc,,,a\n", 2, "sire",
+        {header + "a,,,b\nb,,,c\nc,,,a\n", 2, "sire", RegisterProblem::Loop,
          "loop of ancestry: \"a\" has the sire \"b\", \"b\" has the sire \"c\", \"c\" has the sire "
          "\"a\""},
-        {header + "x\nb,f,,,c\nc,,,a\na,,,,b\n", 3, "dam",
+        {header + "x\nb,f,,,c\nc,,,a\na,,,,b\n", 3, "dam", RegisterProblem::Loop,
          "\"b\" has the dam \"c\", \"c\" has the sire \"a\", \"a\" has the dam \"b\""},
-        {header + "a,m\nb,f,\"open\n\n", 3, "colour", "unclosed quote"},
-        {header + "a,\"m\"x\n", 2, "sex", "text after the closing quote"},
-        {header + "a,,,,,,,x\n", 2, "", "8 fields, but the header names 7 columns"},
-        {header + "a,\xE4\n", 2, "", "not UTF-8"},
+        {header + "a,m\nb,f,\"open\n\n", 3, "colour", RegisterProblem::UnclosedQuote,
+         "unclosed quote"},
+        {header + "a,\"m\"x\n", 2, "sex", RegisterProblem::TextAfterQuote,
+         "text after the closing quote"},
+        {header + "a,,,,,,,x\n", 2, "", RegisterProblem::TooManyFields,
+         "8 fields, but the header names 7 columns"},
+        {header + "a,\xE4\n", 2, "", RegisterProblem::NotUtf8File, "not UTF-8"},
+        // A value holding a placeholder of its message is shown as it is.
+        {header + "%2\n%2\n", 3, "id", RegisterProblem::DuplicateId,
+         "duplicate id \"%2\" (first on line 2)"},
     };
     for (const Case& c : cases) {
         const RegisterError error = ErrorOf(c.text);
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_EQ(error.field, c.field) << c.text;
         EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.text << "\n" << error.reason;
+        EXPECT_EQ(error.problem, c.problem) << c.text;
+        if (c.problem != RegisterProblem::Loop) {
+            EXPECT_EQ(error.args.size(), Placeholders(error.problem)) << c.text;
+        }
     }
 }
 
@@ -181,13 +217,18 @@ TEST_F(Register, ReadsAFileAndFormatsItsErrorsOnOneLine) {
     RegisterError error;
     EXPECT_FALSE(CRegister::ReadFile("/dev/null", colours, space, error));
     EXPECT_EQ(error.reason, "cannot read: not a regular file");
+    EXPECT_EQ(error.problem, RegisterProblem::NotRegularFile);
     EXPECT_FALSE(CRegister::ReadFile("/nonexistent/colony.csv", colours, space, error));
+    EXPECT_EQ(error.problem, RegisterProblem::CannotRead);
+    EXPECT_EQ(error.args, std::vector<std::string>{"No such file or directory"});
     EXPECT_EQ(CRegister::FormatError("/nonexistent/colony.csv", error),
               "\"/nonexistent/colony.csv\": cannot read: No such file or directory");
-    EXPECT_EQ(CRegister::FormatError("my colony.csv", {4, "Colour", "unknown colour name \"x\""}),
+    const RegisterError colour{
+        4, "Colour", "unknown colour name \"x\"", RegisterProblem::UnknownColour, {"x"}};
+    EXPECT_EQ(CRegister::FormatError("my colony.csv", colour),
               "\"my colony.csv\", line 4, field \"Colour\": unknown colour name \"x\"");
-    EXPECT_EQ(CRegister::FormatError("a\nb.csv", {2, "", "8 fields"}),
-              "\"a\\nb.csv\", line 2: 8 fields");
+    const RegisterError fields{2, "", "8 fields", RegisterProblem::TooManyFields, {"8", "7"}};
+    EXPECT_EQ(CRegister::FormatError("a\nb.csv", fields), "\"a\\nb.csv\", line 2: 8 fields");
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("register-" + std::to_string(::getpid()));

@@ -39,18 +39,18 @@ TEST_F(ColonyModelTest, RefusesABadValueInItsCellAndChangesNothing) {
         int animal;
         Column column;
         const char* text;
-        const char* reason;
+        RegisterProblem problem;
     };
     const Case cases[] = {
-        {2, Column::ColumnColour, "Blak", "unknown colour name"},
-        {0, Column::ColumnSex, "f", "Sire"},
-        {2, Column::ColumnSire, "Y1", "its own sire"},
-        {2, Column::ColumnDam, "Y2", "male"},
-        {2, Column::ColumnSire, "Nobody", "Nobody"},
-        {0, Column::ColumnSire, "Y2", "loop of ancestry"},
-        {1, Column::ColumnId, "Sire", "Sire"},
-        {2, Column::ColumnGenotype, "aa CC EE GG PP Spsp", "spotting"},
-        {2, Column::ColumnGenotype, "AA CC EE GG PP", "Black"},
+        {2, Column::ColumnColour, "Blak", RegisterProblem::UnknownColour},
+        {0, Column::ColumnSex, "f", RegisterProblem::SireFemale},
+        {2, Column::ColumnSire, "Y1", RegisterProblem::OwnSire},
+        {2, Column::ColumnDam, "Y2", RegisterProblem::DamMale},
+        {2, Column::ColumnSire, "Nobody", RegisterProblem::SireMissing},
+        {0, Column::ColumnSire, "Y2", RegisterProblem::Loop},
+        {1, Column::ColumnId, "Sire", RegisterProblem::DuplicateId},
+        {2, Column::ColumnGenotype, "aa CC EE GG PP Spsp", RegisterProblem::Spotting},
+        {2, Column::ColumnGenotype, "AA CC EE GG PP", RegisterProblem::ColourGenotype},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
@@ -61,8 +61,11 @@ TEST_F(ColonyModelTest, RefusesABadValueInItsCellAndChangesNothing) {
         EXPECT_EQ(model->GetRegister().Write(), kFamily);
         EXPECT_EQ(model->UndoStack().count(), 0);
         ASSERT_EQ(refused.count(), 1);
+        const CColonyModel::Refusal& refusal = model->GetRefusal();
+        EXPECT_EQ(refusal.error.problem, test.problem);
+        EXPECT_EQ(refusal.typed, test.text);
         const QString reason = refused.front().at(1).toString();
-        EXPECT_TRUE(reason.contains(test.reason)) << reason.toStdString();
+        EXPECT_EQ(refusal.reason, reason);
         EXPECT_EQ(model->data(cell, Qt::ToolTipRole).toString(), reason);
         EXPECT_TRUE(model->data(Cell(*model, 3, Column::ColumnId), Qt::ToolTipRole).isNull());
     }
@@ -72,7 +75,7 @@ TEST_F(ColonyModelTest, DeletesOnlyAnimalsThatAreNoParentAndUndoesInPlace) {
     const std::unique_ptr<CColonyModel> model = Model(kFamily);
     const std::optional<RegisterError> refused = model->RemoveAnimal(0);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_NE(refused->reason.find("sire of"), std::string::npos) << refused->reason;
+    EXPECT_EQ(refused->problem, RegisterProblem::IsSireOf);
     EXPECT_EQ(model->GetRegister().Write(), kFamily);
 
     ASSERT_FALSE(model->RemoveAnimal(2).has_value());

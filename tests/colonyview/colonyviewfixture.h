@@ -36,7 +36,8 @@ struct ColonyViewFixture : ::testing::Test {
     }
     std::unique_ptr<CColonyModel> Model(std::string_view text) {
         return std::make_unique<CColonyModel>(
-            Read(text), colours, QStringList{"id", "sex", "colour", "sire", "dam", "genotype"});
+            Read(text), colours, QStringList{"id", "sex", "colour", "sire", "dam", "genotype"},
+            CRegisterMessages(resources));
     }
     static QModelIndex Cell(const CColonyModel& model, int animal, CRegister::Column kind) {
         return model.index(animal, CColonyModel::KindColumn(kind));

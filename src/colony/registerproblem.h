@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What can be wrong with a register or an edit of it. Each problem's text names values given
+// with it, in the order of its placeholders %1, %2, ... Numbered from 0 without gaps: the
+// English texts and the window's strings are kept in this order.
+enum class RegisterProblem : int {
+    TooLarge,
+    NotUtf8File,
+    NotUtf8,
+    CannotRead, // the system's message
+    NotRegularFile,
+    NoHeader,
+    NoIdColumn,
+    SecondColumn, // the column's name as the register reads it
+    UnclosedQuote,
+    TextAfterQuote,
+    TooManyFields, // the fields, the columns
+    TooManyAnimals,
+    RegisterFull,
+    EmptyId,
+    IdBreaksLine,
+    IdTooLong, // the id, the most characters
+    UnknownSex,
+    UnknownColour,
+    NoAnimalColour,
+    Spotting,
+    TooFewLoci, // the genotype, its tokens
+    TooManyLoci,
+    UnknownAllele, // the token, the locus, its symbols
+    ColourGenotype,
+    DuplicateId, // the id, the line of the first
+    SireMissing,
+    DamMissing,
+    OwnSire,
+    OwnDam,
+    SireFemale,
+    DamMale,
+    UnknownSexAsSire, // the parent, the young it is the dam of, that young's line
+    UnknownSexAsDam,
+    IsSireOf, // the parent, its young, the young's line
+    IsDamOf,
+    // The number of animals in the loop, then from its first animal on each link shown as
+    // the animal's id and the parent followed ("sire" or "dam"), and the id the last leads to.
+    Loop,
+};
+inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::Loop) + 1;
+
+// The phrases a loop's text is made of, numbered on after the problems.
+enum class LoopPhrase : int { SireLink = kRegisterProblemCount, DamLink, Cut };
+inline constexpr int kRegisterTextCount = static_cast<int>(LoopPhrase::Cut) + 1;
+
+// A problem with its values, ids and names as CMessageText::Excerpt shows them.
+struct FieldProblem {
+    RegisterProblem problem = RegisterProblem::EmptyId;
+    std::vector<std::string> args;
+};
