@@ -1,10 +1,12 @@
 #include "colony/colonyinference.h"
 #include "colony/colonytable.h"
+#include "colony/registertext.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonywindow.h"
 #include "colonyview/colonywindows.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/pedigreepicture.h"
+#include "colonyview/registermessages.h"
 #include "colonyviewfixture.h"
 
 #include <QComboBox>
@@ -13,9 +15,11 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <sstream>
@@ -185,6 +189,73 @@ TEST_F(ColonyWindowTest, TheEditorsOfferColoursSortedAndOnlyPossibleParents) {
     // The view commits the editor's value queued.
     QCoreApplication::processEvents();
     EXPECT_EQ(window->Model().GetRegister().GetField(4, 2), "Slate");
+}
+
+TEST_F(ColonyWindowTest, ARefusedCellOpensAgainWithWhatWasTypedUntilEscape) {
+    struct Case {
+        CRegister::Column kind;
+        const char* typed;
+        RegisterProblem problem;
+    };
+    const Case cases[] = {
+        {CRegister::ColumnColour, "Blak", RegisterProblem::UnknownColour},
+        {CRegister::ColumnSire, "Nobody", RegisterProblem::SireMissing},
+        {CRegister::ColumnDam, "Y2", RegisterProblem::DamMale},
+        {CRegister::ColumnGenotype, "AA CC EE GG PP", RegisterProblem::ColourGenotype},
+    };
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    window->show();
+    // Activated later, the window would hide the tool tip.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTableView& table = window->Table();
+    const CColonyModel& model = window->Model();
+    const auto field = [&table](const QModelIndex& cell) {
+        QWidget* editor = table.indexWidget(cell);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        return combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.typed);
+        const QModelIndex source = Cell(model, 2, test.kind);
+        const QString before = model.data(source, Qt::DisplayRole).toString();
+        const QModelIndex cell = window->Proxy().mapFromSource(source);
+        table.setCurrentIndex(cell);
+        table.edit(cell);
+        QLineEdit* typing = field(cell);
+        ASSERT_NE(typing, nullptr);
+        typing->selectAll();
+        QTest::keyClicks(typing, test.typed);
+        QTest::keyClick(typing, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return model.GetRefusal().cell.isValid() && field(cell) != nullptr &&
+                   field(cell)->text() == test.typed;
+        }));
+        EXPECT_EQ(model.GetRegister().Write(), kFamily);
+        const CColonyModel::Refusal& refusal = model.GetRefusal();
+        EXPECT_EQ(refusal.error.problem, test.problem);
+        // In the set's words, not the English of the command line.
+        const QString reason = QString::fromStdString(CRegisterText::Fill(
+            resources.String(CRegisterMessages::StringOf(static_cast<int>(test.problem))),
+            refusal.error.args));
+        EXPECT_NE(reason.toStdString(), refusal.error.reason);
+        const QString told =
+            QString::fromStdString(resources.String(IDS_COLONY_REFUSED)).arg(reason);
+        EXPECT_EQ(window->statusBar()->currentMessage(), told);
+        EXPECT_EQ(QToolTip::text(), told);
+        EXPECT_EQ(model.data(source, Qt::ToolTipRole).toString(), reason);
+        EXPECT_FALSE(field(cell)->styleSheet().isEmpty());
+
+        QTest::keyClick(field(cell), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table.indexWidget(cell) == nullptr; }));
+        EXPECT_FALSE(model.GetRefusal().cell.isValid());
+        EXPECT_TRUE(model.data(source, Qt::ToolTipRole).isNull());
+        EXPECT_EQ(model.data(source, Qt::DisplayRole).toString(), before);
+        table.edit(cell);
+        ASSERT_NE(field(cell), nullptr);
+        EXPECT_EQ(field(cell)->text(), before);
+        QTest::keyClick(field(cell), Qt::Key_Escape);
+    }
+    EXPECT_EQ(model.GetRegister().Write(), kFamily);
 }
 
 TEST_F(ColonyWindowTest, SortsAndFiltersByAnyColumn) {
