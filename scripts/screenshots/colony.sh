@@ -44,7 +44,8 @@ for size in standard 16pt; do
         sleep 1
         settle "$colony" "$OUT/$name-planner.png"
 
-        # A colour no table names, typed into the first animal's colour cell.
+        # A colour no table names, typed into the first animal's colour cell: its editor opens
+        # again with it, in red, the reason at the cell and in the status bar.
         press "$colony" ctrl+Home Right Right
         xdotool type --delay 30 "Blak"
         xdotool key --clearmodifiers Return

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 
 namespace {
-constexpr auto kRefusedStyle = "QLineEdit { color: #b00000; border: 2px solid #b00000; }";
-constexpr auto kMisfitStyle = "color: #b00000";
+// Text that would be refused, as typed or as refused.
+constexpr auto kMarkedStyle = "color: #b00000";
 
 QModelIndex SourceIndex(const QModelIndex& index) {
     QModelIndex source = index;
@@ -103,7 +103,7 @@ QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
                 FieldProblem error;
                 std::optional<Genotype> genotype;
                 const bool fits = fields.ReadGenotype(text.toStdString(), genotype, error);
-                field->setStyleSheet(fits ? QString() : QString(kMisfitStyle));
+                field->setStyleSheet(fits ? QString() : QString(kMarkedStyle));
                 field->setToolTip(fits ? QString() : messages.Reason(error));
             });
     return field;
@@ -116,7 +116,7 @@ void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     if (field != nullptr && refusal.cell.isValid() && refusal.cell == SourceIndex(index)) {
         // Kept as typed, to be put right or given up with Escape.
         field->setText(refusal.typed);
-        field->setStyleSheet(kRefusedStyle);
+        field->setStyleSheet(kMarkedStyle);
         editor->setToolTip(refusal.reason);
         return;
     }
