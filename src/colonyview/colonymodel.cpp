@@ -50,6 +50,9 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (const std::string* name = ShownColour(index)) {
+            return QString::fromStdString(*name);
+        }
         return column < 0 ? QString() : QString::fromStdString(m_register.GetField(animal, column));
     case Qt::DecorationRole:
         if (index.column() == KindColumn(CRegister::ColumnColour)) {
@@ -58,10 +61,26 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return index == m_refusal.cell ? QVariant(m_refusal.reason) : QVariant();
+        if (index == m_refusal.cell) {
+            return m_refusal.reason;
+        }
+        // The colour as the file writes it, where that is not the name shown.
+        if (const std::string* name = ShownColour(index);
+            name != nullptr && *name != m_register.GetField(animal, column)) {
+            return QString::fromStdString(m_register.GetField(animal, column));
+        }
+        return {};
     default:
         return {};
     }
+}
+
+const std::string* CColonyModel::ShownColour(const QModelIndex& index) const {
+    if (index.column() != KindColumn(CRegister::ColumnColour)) {
+        return nullptr;
+    }
+    const int colour = m_register.GetAnimal(index.row()).colour;
+    return colour < 0 ? nullptr : &m_colours.GetColourName(colour);
 }
 
 QVariant CColonyModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -90,6 +109,10 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
     const std::string text = typed.toStdString();
     int column = RegisterColumn(index.column());
     if (column >= 0 && m_register.GetField(animal, column) == text) {
+        return true;
+    }
+    // The name shown taken again is no change, even where the file writes it otherwise.
+    if (const std::string* name = ShownColour(index); name != nullptr && *name == text) {
         return true;
     }
     if (column >= 0) {

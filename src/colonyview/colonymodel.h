@@ -14,7 +14,8 @@
 class CColourTable;
 
 // The register as a table: the columns the register reads first (id, sex, colour, sire, dam,
-// genotype), then the file's other columns in their order. Every edit goes through the
+// genotype), then the file's other columns in their order; a recorded colour shows under its
+// name in the output language, whatever language the file writes it in. Every edit goes through the
 // register's own checks and onto the undo stack; a refused edit changes nothing and is told
 // through Refused, what was typed and why kept with the cell (its tool tip) until the next
 // edit or until it is given up.
@@ -73,6 +74,9 @@ signals:
 
 private:
     void UpdateOthers();
+    // A recorded colour's name in the output language, as the colour editor offers it; none
+    // for other cells and for a colour left empty.
+    const std::string* ShownColour(const QModelIndex& index) const;
     void Refuse(const QModelIndex& index, const QString& typed, RegisterError error);
 
     CRegister m_register;

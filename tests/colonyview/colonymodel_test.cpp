@@ -124,6 +124,24 @@ TEST_F(ColonyModelTest, SavesAnUnchangedFileByteForByte) {
     }
 }
 
+TEST_F(ColonyModelTest, ShowsColoursInTheOutputLanguageAndKeepsTheFilesName) {
+    settings.SelectOutputLanguage(LanguageGerman);
+    const std::unique_ptr<CColonyModel> model = Model(kFamily);
+    const QModelIndex sire = Cell(*model, 0, Column::ColumnColour);
+    EXPECT_EQ(model->data(sire, Qt::DisplayRole).toString(), "Wildagouti");
+    EXPECT_EQ(model->data(sire, Qt::EditRole).toString(), "Wildagouti");
+    EXPECT_EQ(model->data(sire, Qt::ToolTipRole).toString(), "Golden Agouti");
+    EXPECT_TRUE(
+        model->data(Cell(*model, 4, Column::ColumnColour), Qt::DisplayRole).toString().isEmpty());
+    // The name shown, committed unchanged, is no edit: the file keeps its own.
+    ASSERT_TRUE(model->setData(sire, "Wildagouti", Qt::EditRole));
+    EXPECT_EQ(model->UndoStack().count(), 0);
+    EXPECT_EQ(model->GetRegister().Write(), kFamily);
+    ASSERT_TRUE(model->setData(sire, "Schwarz", Qt::EditRole));
+    EXPECT_EQ(model->GetRegister().GetField(0, 2), "Schwarz");
+    EXPECT_FALSE(model->data(sire, Qt::ToolTipRole).isValid());
+}
+
 TEST_F(ColonyModelTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
     const std::unique_ptr<CColonyModel> model = Model(kFamily);
     CColonyDocument untitled(*model, resources, {});
