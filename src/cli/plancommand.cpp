@@ -14,7 +14,6 @@ const char* const kUsage =
     "tamrik-cli plan FILE SIRE DAM [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
     "--target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] [--top N] "
     "[--lang de|en] [--tsv] [-o FILE]";
-constexpr int kMaxPairs = 400;
 constexpr int kDefaultLitter = 5;
 constexpr int kMaxLitter = 20;
 constexpr int kDefaultTop = 20;
@@ -173,15 +172,10 @@ int CPlan::Ranking() {
     if (!dams) {
         return CCommandArguments::kExitBadInput;
     }
-    long long pairs = 0;
-    for (const int sire : *sires) {
-        for (const int dam : *dams) {
-            pairs += sire != dam ? 1 : 0;
-        }
-    }
-    if (pairs > kMaxPairs) {
+    const long long pairs = CPairPlanner::CountPairs(*sires, *dams);
+    if (pairs > CPairPlanner::kMaxPairs) {
         return CCommandArguments::Fail(QString::number(pairs) + " candidate pairs, at most " +
-                                       QString::number(kMaxPairs) +
+                                       QString::number(CPairPlanner::kMaxPairs) +
                                        ": name fewer with --sires or --dams");
     }
     if (const std::optional<int> status = m_input.Infer()) {

@@ -118,6 +118,14 @@ std::vector<ItemProbability> CPairPlanner::GetNextColours(int sire, int dam,
     return next;
 }
 
+long long CPairPlanner::CountPairs(std::span<const int> sires, std::span<const int> dams) {
+    long long pairs = 0;
+    for (const int sire : sires) {
+        pairs += static_cast<long long>(dams.size()) - std::ranges::count(dams, sire);
+    }
+    return pairs;
+}
+
 std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::span<const int> dams,
                                             int colour, int litter, const std::atomic<bool>* stop) {
     std::vector<int> ofColour;
@@ -135,6 +143,9 @@ std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::spa
         for (const int dam : dams) {
             if (dam == sire) {
                 continue;
+            }
+            if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+                return {};
             }
             const std::vector<std::vector<mpz_class>> young = YoungStates(sweeps, sire, dam);
             mpz_class total = 1;

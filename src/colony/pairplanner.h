@@ -26,6 +26,9 @@ struct PlannedPair {
 // loci), and pairs ranked by the chance of a colour.
 class CPairPlanner {
 public:
+    // More pairs than this are not ranked: each sire costs a sweep of the whole pedigree.
+    static constexpr long long kMaxPairs = 400;
+
     CPairPlanner(const CColonyInference& inference, const CColourTable& colours);
 
     // Most probable first, ties by colour index; empty when stopped.
@@ -33,8 +36,10 @@ public:
                                                 const std::atomic<bool>* stop = nullptr);
     // Wright's coefficient of the young, from the pedigree alone.
     mpq_class GetInbreeding(int sire, int dam) { return m_kinship.GetKinship(sire, dam); }
+    // How many pairs Rank weighs: every sire with every dam but itself.
+    static long long CountPairs(std::span<const int> sires, std::span<const int> dams);
     // Every sire with every dam but itself: most probable first, ties by lower inbreeding,
-    // then in file order. Empty when stopped.
+    // then in file order. Empty when stopped, which is looked at before every pair.
     std::vector<PlannedPair> Rank(std::span<const int> sires, std::span<const int> dams, int colour,
                                   int litter, const std::atomic<bool>* stop = nullptr);
 

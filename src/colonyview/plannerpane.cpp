@@ -7,11 +7,11 @@
 #include "colony/register.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colournames.h"
+#include "colonyview/statusline.h"
 #include "colonyview/swatchicon.h"
 #include "inference/fractiontext.h"
 #include "resources/resourceset.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -52,6 +52,8 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     : QWidget(parent), m_resources(resources), m_colours(colours), m_language(language),
       m_target(new QComboBox(this)), m_sires(new QListWidget(this)), m_dams(new QListWidget(this)),
       m_litter(new QSpinBox(this)), m_rank(new QPushButton(Text(IDS_PLANNER_RANK), this)),
+      m_status(new CStatusLine(this)),
+      m_worker(new CRankWorker(CRankWorker::DefaultCompute(colours), this)),
       m_pairs(new QTreeWidget(this)), m_chartView(new CChartView(this)),
       m_cross(new QPushButton(Text(IDS_PLANNER_CROSS), this)) {
     CColourNames::AddTo(*m_target, colours);
@@ -78,12 +80,17 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     layout->addLayout(form);
     layout->addLayout(candidates, 1);
     layout->addWidget(m_rank);
+    layout->addWidget(m_status);
     layout->addWidget(m_pairs, 2);
     layout->addWidget(m_chartView, 2);
     layout->addWidget(m_cross);
     connect(m_rank, &QPushButton::clicked, this, &CPlannerPane::Rank);
     connect(m_pairs, &QTreeWidget::currentItemChanged, this, &CPlannerPane::ShowSelectedPair);
     connect(m_cross, &QPushButton::clicked, this, &CPlannerPane::CrossSelected);
+    connect(m_worker, &CRankWorker::Ranked, this, &CPlannerPane::ShowRanked);
+    connect(m_worker, &CRankWorker::Failed, this, [this](const QString& reason) {
+        m_status->ShowText(Text(IDS_PLANNER_FAILED).arg(reason));
+    });
 }
 
 CPlannerPane::~CPlannerPane() = default;
@@ -121,6 +128,8 @@ void CPlannerPane::SetRegister(const CRegister& colony) {
 }
 
 void CPlannerPane::SetAnswer(const ColonyAnswer* answer) {
+    m_worker->Cancel();
+    m_status->Clear();
     m_planner.reset();
     m_answer = {};
     if (answer != nullptr && answer->inference &&
@@ -129,6 +138,10 @@ void CPlannerPane::SetAnswer(const ColonyAnswer* answer) {
         m_planner = std::make_unique<CPairPlanner>(*m_answer.inference, m_colours);
     }
     m_rank->setEnabled(m_planner != nullptr);
+    ClearRanked();
+}
+
+void CPlannerPane::ClearRanked() {
     m_ranked.clear();
     m_pairs->clear();
     m_chart.reset();
@@ -142,22 +155,37 @@ bool CPlannerPane::Rank() {
     }
     const std::set<std::string> sireIds = Checked(*m_sires);
     const std::set<std::string> damIds = Checked(*m_dams);
-    std::vector<int> sires;
-    std::vector<int> dams;
+    RankJob job{m_answer.inference, {}, {}, m_target->currentData().toInt(), m_litter->value()};
     const std::vector<std::string>& ids = m_answer.job.ids;
     for (int animal = 0; animal < static_cast<int>(ids.size()); ++animal) {
         if (sireIds.contains(ids[static_cast<std::size_t>(animal)])) {
-            sires.push_back(animal);
+            job.sires.push_back(animal);
         }
         if (damIds.contains(ids[static_cast<std::size_t>(animal)])) {
-            dams.push_back(animal);
+            job.dams.push_back(animal);
         }
     }
-    const int colour = m_target->currentData().toInt();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_ranked = m_planner->Rank(sires, dams, colour, m_litter->value());
-    QApplication::restoreOverrideCursor();
-    m_pairs->clear();
+    // What was shown is of the choices before.
+    ClearRanked();
+    const long long pairs = CPairPlanner::CountPairs(job.sires, job.dams);
+    if (pairs > CPairPlanner::kMaxPairs) {
+        m_worker->Cancel();
+        m_status->ShowText(Text(IDS_PLANNER_TOO_MANY).arg(pairs).arg(CPairPlanner::kMaxPairs));
+        return false;
+    }
+    m_status->ShowBusy(Text(IDS_PLANNER_RANKING));
+    m_worker->Start(std::move(job));
+    return true;
+}
+
+void CPlannerPane::ShowRanked(const RankResult& result) {
+    if (result.job.inference != m_answer.inference) {
+        return;
+    }
+    m_status->Clear();
+    m_ranked = result.pairs;
+    const std::vector<std::string>& ids = m_answer.job.ids;
+    const int colour = result.job.colour;
     const QIcon swatch(CSwatchIcon::Draw(colour, kSwatchSize));
     for (const PlannedPair& pair : m_ranked) {
         auto* item = new QTreeWidgetItem(
@@ -181,7 +209,6 @@ bool CPlannerPane::Rank() {
     if (m_pairs->topLevelItemCount() > 0) {
         m_pairs->setCurrentItem(m_pairs->topLevelItem(0));
     }
-    return true;
 }
 
 int CPlannerPane::SelectedPair() const {

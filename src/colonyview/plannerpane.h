@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "colonyview/colonyworker.h"
+#include "colonyview/rankworker.h"
 #include "genetics/genotype.h"
 #include "settings/language.h"
 
@@ -16,6 +17,7 @@ class CColourTable;
 class CPairPlanner;
 class CRegister;
 class CResourceSet;
+class CStatusLine;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -26,7 +28,9 @@ struct PlannedPair;
 // The planner: a target colour, the candidate sires and dams (all by default) and a litter
 // size; the pairs ranked by their chance of the colour, with one young's chance, at least one
 // in the litter and the young's inbreeding, coloured above 1/8; the expected colours of the
-// pair selected as a chart; and its cross of their most probable genotypes.
+// pair selected as a chart; and its cross of their most probable genotypes. The ranking runs
+// off the GUI thread; only the newest one asked for is shown, and only while its answer is
+// the pane's.
 class CPlannerPane final : public QWidget {
     Q_OBJECT
 
@@ -42,14 +46,18 @@ public:
     void SetRegister(const CRegister& colony);
     // The answer to plan on, when it is of the register as it is; otherwise none.
     void SetAnswer(const ColonyAnswer* answer);
-    // Ranks the candidate pairs; false when there is no answer to plan on.
+    // Starts ranking the candidate pairs, stopping a ranking that runs; false when there is no
+    // answer to plan on or too many pairs.
     bool Rank();
+    bool IsRanking() const { return m_worker->IsBusy(); }
 
     QComboBox& Target() const { return *m_target; }
     QListWidget& Sires() const { return *m_sires; }
     QListWidget& Dams() const { return *m_dams; }
     QSpinBox& Litter() const { return *m_litter; }
     QTreeWidget& Pairs() const { return *m_pairs; }
+    const CStatusLine& Status() const { return *m_status; }
+    CRankWorker& Worker() const { return *m_worker; }
     const CChartData* GetChart() const { return m_chart.get(); }
 
 signals:
@@ -57,6 +65,8 @@ signals:
     void CrossRequested(const Genotype& sire, const Genotype& dam);
 
 private:
+    void ShowRanked(const RankResult& result);
+    void ClearRanked();
     void ShowSelectedPair();
     void CrossSelected();
     int SelectedPair() const;
@@ -75,6 +85,8 @@ private:
     QListWidget* m_dams;
     QSpinBox* m_litter;
     QPushButton* m_rank;
+    CStatusLine* m_status;
+    CRankWorker* m_worker;
     QTreeWidget* m_pairs;
     CChartView* m_chartView;
     QPushButton* m_cross;

@@ -103,6 +103,18 @@ TEST_F(ColonyTest, PairsAreRankedByTheirChanceThenByLowerInbreedingThenInFileOrd
     EXPECT_EQ(ranked[2].inbreeding, mpq_class(1, 4));
     EXPECT_EQ(ranked[5].probability, 0);
     EXPECT_EQ(ranked[5].litter, 0);
+    // A stop asked before the first pair gives nothing, though no sweep here has a step to
+    // look at it in.
+    const std::atomic<bool> stop = true;
+    EXPECT_TRUE(planner.Rank(sires, dams, Colour("Black"), 2, &stop).empty());
+}
+
+TEST(PairPlanner, CountsEverySireWithEveryDamButItself) {
+    const std::vector<int> some = {0, 1, 2};
+    const std::vector<int> others = {1, 2, 3, 4};
+    EXPECT_EQ(CPairPlanner::CountPairs(some, others), 10);
+    EXPECT_EQ(CPairPlanner::CountPairs(some, some), 6);
+    EXPECT_EQ(CPairPlanner::CountPairs(some, {}), 0);
 }
 
 TEST(Kinship, DeepPedigreesNeedNoDeepRecursion) {

@@ -74,6 +74,7 @@ TEST_F(PlannerPaneTest, RanksThePairsAsThePlanCommandDoesAndCrossesTheFirst) {
         planner.Target().setCurrentIndex(planner.Target().findText(colour));
         planner.Litter().setValue(litter);
         ASSERT_TRUE(planner.Rank());
+        ASSERT_TRUE(QTest::qWaitFor([&planner] { return !planner.IsRanking(); }, 10000));
         EXPECT_EQ(
             Table(planner.Pairs(), colour, litter),
             Cli({"plan", path, "--target", colour, "--litter", QString::number(litter), "--tsv"}));

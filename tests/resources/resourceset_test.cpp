@@ -208,7 +208,7 @@ TEST_F(ResourceSets, TheColonyWindowsMenuKeysAndTextsAreInBothSets) {
         EXPECT_EQ(keys, germanKeys);
     }
     EXPECT_EQ(commands.front(), commands.back());
-    for (int id = 33100; id < 33200; ++id) {
+    for (int id = 33100; id < 33280; ++id) {
         std::string de;
         std::string en;
         EXPECT_EQ(german.LoadString(id, de), english->LoadString(id, en)) << id;

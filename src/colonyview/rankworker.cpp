@@ -1,0 +1,86 @@
+#include "colonyview/rankworker.h"
+
+#include "colony/colonyinference.h"
+#include "genetics/colourtable.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+
+CRankWorker::CRankWorker(Compute compute, QObject* parent)
+    : QObject(parent), m_compute(std::move(compute)) {
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &CRankWorker::OnFinished);
+}
+
+CRankWorker::~CRankWorker() {
+    Cancel();
+    // Waiting rethrows a fault of the run, of which nobody is to be told any more.
+    try {
+        m_watcher.waitForFinished();
+    } catch (...) {
+        return;
+    }
+}
+
+CRankWorker::Compute CRankWorker::DefaultCompute(const CColourTable& colours) {
+    return [&colours](const RankJob& job, const std::atomic<bool>& stop) {
+        // A planner of the run's own: its kinship fills a cache as it goes.
+        CPairPlanner planner(*job.inference, colours);
+        return planner.Rank(job.sires, job.dams, job.colour, job.litter, &stop);
+    };
+}
+
+void CRankWorker::Start(RankJob job) {
+    m_pending = std::move(job);
+    if (m_started) {
+        *m_stop = true; // the pending job runs once this one has ended
+        return;
+    }
+    Run();
+}
+
+void CRankWorker::Cancel() {
+    m_pending.reset();
+    if (m_stop) {
+        *m_stop = true;
+    }
+}
+
+bool CRankWorker::IsBusy() const {
+    return m_pending.has_value() || (m_started && !*m_stop);
+}
+
+void CRankWorker::Run() {
+    m_running = std::move(*m_pending);
+    m_pending.reset();
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_started = true;
+    m_watcher.setFuture(QtConcurrent::run(
+        [compute = m_compute, job = m_running, stop = m_stop] { return compute(job, *stop); }));
+}
+
+void CRankWorker::OnFinished() {
+    m_started = false;
+    const bool stopped = *m_stop;
+    std::vector<PlannedPair> pairs;
+    std::optional<QString> failure;
+    try {
+        pairs = m_watcher.future().result();
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("?");
+    }
+    if (m_pending) {
+        Run();
+        return;
+    }
+    if (stopped) {
+        return;
+    }
+    if (failure) {
+        emit Failed(*failure);
+        return;
+    }
+    emit Ranked({std::move(m_running), std::move(pairs)});
+}

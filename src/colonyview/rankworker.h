@@ -1,0 +1,72 @@
+#pragma once
+
+// Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QFutureWatcher>
+#include <QObject>
+
+#include "colony/pairplanner.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CColonyInference;
+class CColourTable;
+
+// What a ranking is run on: the answer planned on, shared and never changed, and the
+// planner's choices.
+struct RankJob {
+    std::shared_ptr<const CColonyInference> inference;
+    std::vector<int> sires;
+    std::vector<int> dams;
+    int colour = 0;
+    int litter = 1;
+};
+
+struct RankResult {
+    RankJob job;
+    std::vector<PlannedPair> pairs;
+};
+Q_DECLARE_METATYPE(RankResult)
+
+// Ranks pairs off the GUI thread. A newer job stops the one running through its stop flag,
+// and only the result of the newest job is told; a job cancelled is never told.
+class CRankWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    using Compute =
+        std::function<std::vector<PlannedPair>(const RankJob& job, const std::atomic<bool>& stop)>;
+
+    explicit CRankWorker(Compute compute, QObject* parent = nullptr);
+    ~CRankWorker() override;
+    CRankWorker(const CRankWorker&) = delete;
+    CRankWorker& operator=(const CRankWorker&) = delete;
+
+    // The ranking as the program runs it.
+    static Compute DefaultCompute(const CColourTable& colours);
+    // Takes effect from the next job.
+    void SetCompute(Compute compute) { m_compute = std::move(compute); }
+
+    void Start(RankJob job);
+    void Cancel();
+    // Whether a result is still to be told.
+    bool IsBusy() const;
+
+signals:
+    void Ranked(const RankResult& result);
+    void Failed(const QString& reason);
+
+private:
+    void Run();
+    void OnFinished();
+
+    Compute m_compute;
+    std::optional<RankJob> m_pending;
+    RankJob m_running;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    bool m_started = false; // a run whose end is not handled yet
+    QFutureWatcher<std::vector<PlannedPair>> m_watcher;
+};
