@@ -61,6 +61,6 @@ inline constexpr int IDS_REGISTER_FIELD = 33252;   // "%1"
 inline constexpr int IDS_REGISTER_PLACED = 33253;  // "%1", "%2": the place, the reason
 inline constexpr int IDS_PLANNER_RANKING = 33270;
 inline constexpr int IDS_PLANNER_TOO_MANY = 33271; // "%1" pairs, "%2" at most
-inline constexpr int IDS_PLANNER_FAILED = 33272;   // "%1"
+inline constexpr int IDS_PLANNER_FAILED = 33272;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

@@ -88,9 +88,8 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     connect(m_pairs, &QTreeWidget::currentItemChanged, this, &CPlannerPane::ShowSelectedPair);
     connect(m_cross, &QPushButton::clicked, this, &CPlannerPane::CrossSelected);
     connect(m_worker, &CRankWorker::Ranked, this, &CPlannerPane::ShowRanked);
-    connect(m_worker, &CRankWorker::Failed, this, [this](const QString& reason) {
-        m_status->ShowText(Text(IDS_PLANNER_FAILED).arg(reason));
-    });
+    connect(m_worker, &CRankWorker::Failed, this,
+            [this] { m_status->ShowText(Text(IDS_PLANNER_FAILED)); });
 }
 
 CPlannerPane::~CPlannerPane() = default;

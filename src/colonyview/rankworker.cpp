@@ -5,8 +5,6 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <exception>
-
 CRankWorker::CRankWorker(Compute compute, QObject* parent)
     : QObject(parent), m_compute(std::move(compute)) {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &CRankWorker::OnFinished);
@@ -63,13 +61,11 @@ void CRankWorker::OnFinished() {
     m_started = false;
     const bool stopped = *m_stop;
     std::vector<PlannedPair> pairs;
-    std::optional<QString> failure;
+    bool failed = false;
     try {
         pairs = m_watcher.future().result();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("?");
+        failed = true;
     }
     if (m_pending) {
         Run();
@@ -78,8 +74,8 @@ void CRankWorker::OnFinished() {
     if (stopped) {
         return;
     }
-    if (failure) {
-        emit Failed(*failure);
+    if (failed) {
+        emit Failed();
         return;
     }
     emit Ranked({std::move(m_running), std::move(pairs)});

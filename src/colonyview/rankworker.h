@@ -57,7 +57,7 @@ public:
 
 signals:
     void Ranked(const RankResult& result);
-    void Failed(const QString& reason);
+    void Failed();
 
 private:
     void Run();
