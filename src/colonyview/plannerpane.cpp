@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -59,6 +60,9 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     CColourNames::AddTo(*m_target, colours);
     m_litter->setRange(1, kMaxLitter);
     m_litter->setValue(kDefaultLitter);
+    // Thousands of candidates: rows of one height are laid out without measuring each.
+    m_sires->setUniformItemSizes(true);
+    m_dams->setUniformItemSizes(true);
     auto* form = new QFormLayout;
     form->addRow(Text(IDS_PLANNER_TARGET), m_target);
     form->addRow(Text(IDS_PLANNER_LITTER), m_litter);
@@ -99,6 +103,8 @@ QString CPlannerPane::Text(int id) const {
 }
 
 void CPlannerPane::SetRegister(const CRegister& colony) {
+    // One icon a colour: drawing one for each of thousands of animals stalls the window.
+    std::map<int, QIcon> swatches;
     for (const auto& [list, refused] :
          {std::pair{m_sires, Sex::Female}, std::pair{m_dams, Sex::Male}}) {
         // Unchecked candidates stay unchecked; new ones come checked.
@@ -120,7 +126,11 @@ void CPlannerPane::SetRegister(const CRegister& colony) {
                                                                          : Qt::Checked);
             const int colour = colony.GetAnimal(animal).colour;
             if (colour >= 0) {
-                item->setIcon(QIcon(CSwatchIcon::Draw(colour, kSwatchSize)));
+                auto [swatch, added] = swatches.try_emplace(colour);
+                if (added) {
+                    swatch->second = QIcon(CSwatchIcon::Draw(colour, kSwatchSize));
+                }
+                item->setIcon(swatch->second);
             }
         }
     }
