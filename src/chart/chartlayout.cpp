@@ -88,47 +88,64 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     const int gap = std::max(line / 3, 2);
     const int swatch = line;
     const int percentWidth = metrics.horizontalAdvance(QStringLiteral("100.00 %"));
-    const int minimumBar = 5 * line;
+    int minimumBar = 5 * line;
     const int panelGap = 2 * pad;
+    // The width given, without its margins; 0 where the layout takes its natural width.
+    const int room = size.width() > 0 ? std::max(size.width() - 2 * pad, 1) : 0;
 
     const std::vector<ChartSet>& sets = data.GetSets();
     const int panels = std::max(static_cast<int>(sets.size()), 1);
     // Headings only where two sets stand side by side; one set is the title's.
     const bool headings = sets.size() > 1;
+    const int around = swatch + gap + gap + gap + percentWidth; // all of a row but name and bar
     // Each panel takes what its swatches, names and percentages need; the bars of all panels
     // share the rest alike, so that equal probabilities have equal bars.
     std::vector<int> nameWidths;
-    std::vector<int> fixedWidths;
     int panelsMinimum = (panels - 1) * panelGap;
+    int headingWidth = 0;
     for (const ChartSet& set : sets) {
         int names = 0;
         for (const ChartBar& bar : set.bars) {
             names = std::max(names, metrics.horizontalAdvance(Utf8(bar.name)));
         }
         nameWidths.push_back(names);
-        fixedWidths.push_back(swatch + gap + names + gap + gap + percentWidth);
-        int panel = fixedWidths.back() + minimumBar;
+        int panel = around + names + minimumBar;
         if (headings) {
             panel = std::max(panel, boldMetrics.horizontalAdvance(Utf8(set.heading)));
         }
+        headingWidth = std::max(headingWidth, boldMetrics.horizontalAdvance(Utf8(set.heading)));
         panelsMinimum += panel;
     }
     // Two sets stand side by side where the room allows, else one above the other.
+    const bool stacked = sets.size() > 1 && room > 0 && room < panelsMinimum;
+    int titleWidth = boldMetrics.horizontalAdvance(Utf8(data.GetTitle()));
+    if (room > 0 && (stacked || sets.size() == 1)) {
+        // A room narrower than the chart shortens the bars, then elides the names, the title
+        // and the headings, down to what still reads, rather than scroll sideways.
+        const int leastBar = 2 * line;
+        const int leastName = 4 * line;
+        const int names = std::max(room - around - leastBar, leastName);
+        for (int& width : nameWidths) {
+            width = std::min(width, names);
+        }
+        const int widestName = std::ranges::max(nameWidths);
+        minimumBar = std::clamp(room - around - widestName, leastBar, minimumBar);
+        titleWidth = std::min(titleWidth, room);
+        headingWidth = std::min(headingWidth, room);
+    }
+    std::vector<int> fixedWidths;
     int widestPanel = 0;
     int widestFixed = 0;
-    for (std::size_t set = 0; set < sets.size(); ++set) {
-        widestFixed = std::max(widestFixed, fixedWidths[set]);
-        widestPanel = std::max(widestPanel, fixedWidths[set] + minimumBar);
+    for (const int names : nameWidths) {
+        fixedWidths.push_back(around + names);
+        widestFixed = std::max(widestFixed, fixedWidths.back());
+        widestPanel = std::max(widestPanel, fixedWidths.back() + minimumBar);
     }
-    const bool stacked =
-        sets.size() > 1 && size.width() > 0 && size.width() < panelsMinimum + 2 * pad;
-    const int contentMinimum = std::max({stacked ? widestPanel : panelsMinimum,
-                                         boldMetrics.horizontalAdvance(Utf8(data.GetTitle())),
+    if (sets.size() == 1) {
+        panelsMinimum = widestPanel;
+    }
+    const int contentMinimum = std::max({stacked ? widestPanel : panelsMinimum, titleWidth,
                                          WidestWord(data.GetCaption(), metrics)});
-    int headingWidth = 0;
-    for (const ChartSet& set : sets) {
-        headingWidth = std::max(headingWidth, boldMetrics.horizontalAdvance(Utf8(set.heading)));
-    }
     const int width =
         std::max({size.width(), contentMinimum + 2 * pad, stacked ? headingWidth + 2 * pad : 0});
     int barRoom = 0;
@@ -151,7 +168,9 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     m_texts.clear();
     m_bars.clear();
     int y = pad;
-    m_texts.push_back({QRect(pad, y, width - 2 * pad, boldLine), Utf8(data.GetTitle()), true});
+    m_texts.push_back(
+        {QRect(pad, y, width - 2 * pad, boldLine),
+         boldMetrics.elidedText(Utf8(data.GetTitle()), Qt::ElideRight, width - 2 * pad), true});
     y += boldLine + pad;
     QStringList caption;
     for (const std::string& text : data.GetCaption()) {
@@ -179,8 +198,11 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
         if (headings) {
             const int right =
                 !stacked && set + 1 < sets.size() ? panelLefts[set + 1] - panelGap : width - pad;
-            m_texts.push_back({QRect(panelLefts[set], top, right - panelLefts[set], boldLine),
-                               Utf8(sets[set].heading), true});
+            const QRect place(panelLefts[set], top, right - panelLefts[set], boldLine);
+            m_texts.push_back(
+                {place,
+                 boldMetrics.elidedText(Utf8(sets[set].heading), Qt::ElideRight, place.width()),
+                 true});
         }
         rowTops.push_back(top + headingHeight);
         bottom = std::max(bottom, top + headingHeight +
@@ -208,7 +230,8 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
             }
             const int length = std::max(barRoom * entry.permyriad / 10000, 1);
             bar.bar = QRect(barX, middle - barHeight / 2, length, barHeight);
-            bar.name = {QRect(nameX, middle - line / 2, nameWidths[set], line), Utf8(entry.name)};
+            bar.name = {QRect(nameX, middle - line / 2, nameWidths[set], line),
+                        metrics.elidedText(Utf8(entry.name), Qt::ElideRight, nameWidths[set])};
             bar.percent = {QRect(barX + length + gap, middle - line / 2, percentWidth, line),
                            Utf8(entry.PercentText())};
             bar.title = Utf8(entry.Title());

@@ -3,8 +3,10 @@
 #include "chart/chartpainter.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -51,17 +53,49 @@ void CChartView::scrollContentsBy(int, int) {
 }
 
 void CChartView::Relayout() {
-    const QSize room = viewport()->size();
+    // Laid out for the room without scroll bars first: a chart taller than that is laid out
+    // again beside the vertical bar it needs, so that its width never hides behind the bar.
+    QSize room = maximumViewportSize();
     if (m_data == nullptr) {
         m_layout.reset();
     } else {
         m_layout.emplace(*m_data, font(), viewport(), room);
+        if (m_layout->GetSize().height() > room.height() &&
+            verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            room.rwidth() -= verticalScrollBar()->sizeHint().width();
+            m_layout.emplace(*m_data, font(), viewport(), room);
+        }
     }
     const QSize size = m_layout ? m_layout->GetSize() : QSize();
-    horizontalScrollBar()->setRange(0, std::max(size.width() - room.width(), 0));
-    horizontalScrollBar()->setPageStep(room.width());
-    verticalScrollBar()->setRange(0, std::max(size.height() - room.height(), 0));
-    verticalScrollBar()->setPageStep(room.height());
+    const auto setRanges = [this, size](QSize shown) {
+        horizontalScrollBar()->setRange(0, std::max(size.width() - shown.width(), 0));
+        horizontalScrollBar()->setPageStep(shown.width());
+        verticalScrollBar()->setRange(0, std::max(size.height() - shown.height(), 0));
+        verticalScrollBar()->setPageStep(shown.height());
+    };
+    // The ranges show or hide the bars, which leaves the viewport its final size.
+    setRanges(room);
+    setRanges(viewport()->size());
     verticalScrollBar()->setSingleStep(std::max(fontMetrics().height(), 1));
     viewport()->update();
+}
+
+bool CChartView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_layout) {
+        // A name elided to fit is read whole in the bar's tool tip.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint at =
+            help->pos() + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        for (const CChartLayout::Bar& bar : m_layout->GetBars()) {
+            const QRect row = bar.swatch.united(bar.percent.rect);
+            if (row.contains(at)) {
+                QToolTip::showText(help->globalPos(), bar.title, viewport(), row);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }

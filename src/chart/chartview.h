@@ -9,7 +9,8 @@
 class CChartData;
 
 // The chart of the listing on screen, in the widget's font: laid out again only when the
-// chart, the size or the font changes; larger than the window, it scrolls.
+// chart, the size or the font changes, to the width of the window where it can (names elided,
+// whole in a bar's tool tip); larger than the window still, it scrolls.
 class CChartView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Relayout();

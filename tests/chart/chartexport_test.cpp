@@ -143,7 +143,8 @@ TEST_F(ChartExportTest, LayoutClipsNothing) {
             Cross(kWorstParent1, kWorstParent2, language)};
         for (const CChartData& data : charts) {
             for (const QFont& font : {standard, large, CChartExport::Font()}) {
-                for (const QSize size : {QSize(600, 400), QSize(1000, 700), QSize(0, 0)}) {
+                for (const QSize size :
+                     {QSize(320, 300), QSize(600, 400), QSize(1000, 700), QSize(0, 0)}) {
                     SCOPED_TRACE(font.pointSizeF());
                     SCOPED_TRACE(size.width());
                     const CChartLayout layout(data, font, &device, size);
@@ -179,6 +180,46 @@ TEST_F(ChartExportTest, LayoutClipsNothing) {
                         }
                     }
                 }
+            }
+        }
+    }
+}
+
+// A room narrower than the chart's natural width is kept: the bars shorten and the names are
+// elided, each whole in its bar's title, and the caption is wrapped within the room.
+TEST_F(ChartExportTest, NarrowRoomIsKeptAndTheCaptionWrappedWithinIt) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    QFont large = QApplication::font();
+    large.setPointSizeF(16);
+    for (const Language language : {LanguageEnglish, LanguageGerman}) {
+        const std::vector<CChartData> charts = {
+            Cross("A- C- E- G- P-", "aa C- E- G- pp", language),
+            Cross("A- C- E- G- P-", "A- Cc[b] E- gg pp", language)};
+        for (const CChartData& data : charts) {
+            const int natural = CChartLayout::MinimumSize(data, large, &device).width();
+            for (const int width : {natural * 3 / 4, 360}) {
+                SCOPED_TRACE(width);
+                const CChartLayout layout(data, large, &device, QSize(width, 300));
+                EXPECT_EQ(layout.GetSize().width(), width);
+                const QFontMetrics metrics(large, &device);
+                int elided = 0;
+                for (const CChartLayout::Bar& bar : layout.GetBars()) {
+                    const QString name = bar.name.text;
+                    if (name.endsWith(QChar(0x2026))) {
+                        ++elided;
+                        EXPECT_TRUE(bar.title.startsWith(name.chopped(1)))
+                            << bar.title.toStdString();
+                    }
+                    EXPECT_LE(bar.percent.rect.right(), width);
+                }
+                EXPECT_GT(elided, 0);
+                std::size_t captionLines = 0;
+                for (const CChartLayout::Text& text : layout.GetTexts()) {
+                    EXPECT_LE(metrics.horizontalAdvance(text.text), width)
+                        << text.text.toStdString();
+                    captionLines += text.bold ? 0 : 1;
+                }
+                EXPECT_GT(captionLines, data.GetCaption().size());
             }
         }
     }
