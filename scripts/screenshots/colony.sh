@@ -31,10 +31,10 @@ for size in standard 16pt; do
 
         start_program "$program/Tamrik" "$WORK/colony40.csv"
         colony=$(wait_window "^colony40\\.csv - $title - Velmora\$") || fail "$name: no colony window"
-        # The last animal, with the most ancestors; once the answer is in, the pane shows no
-        # busy bar: two pictures alike.
+        # The last animal, with the most ancestors, with the id column in view again; once the
+        # answer is in, the pane shows no busy bar: two pictures alike.
         sleep 1
-        press "$colony" ctrl+End
+        press "$colony" ctrl+End Home
         sleep 0.5
         settle "$colony" "$OUT/$name-window.png"
 

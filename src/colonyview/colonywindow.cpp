@@ -7,6 +7,7 @@
 #include "colonyview/colonymodel.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/detailpane.h"
+#include "colonyview/elidedtips.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
 #include "dialogs/messagebox.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -37,7 +39,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 QStringList Headers(const CResourceSet& resources) {
@@ -73,11 +74,11 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     setObjectName("CColonyWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(BuildTablePane());
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(BuildTablePane());
     m_panes->addTab(m_detail, Text(IDS_COLONY_ANIMAL_TAB));
     m_panes->addTab(m_planner, Text(IDS_COLONY_PLANNER_TAB));
-    splitter->addWidget(m_panes);
+    m_splitter->addWidget(m_panes);
     connect(m_panes, &QTabWidget::currentChanged, this, &CColonyWindow::UpdatePlanner);
     connect(m_planner, &CPlannerPane::CrossRequested, this, &CColonyWindow::CrossRequested);
     connect(&m_detail->Pedigree(), &CPedigreePicture::AnimalClicked, this, [this](int animal) {
@@ -86,9 +87,9 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
         m_table->setCurrentIndex(row);
         m_table->scrollTo(row);
     });
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    setCentralWidget(splitter);
+    m_splitter->setStretchFactor(0, 3);
+    m_splitter->setStretchFactor(1, 2);
+    setCentralWidget(m_splitter);
     statusBar()->showMessage(Text(IDS_COLONY_IDLE));
     BuildCommands();
     BuildMenu();
@@ -113,7 +114,6 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     connect(m_worker, &CColonyWorker::Failed, m_detail, &CDetailPane::SetFailed);
     const QRect screen = this->screen()->availableGeometry();
     resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
-    splitter->setSizes({width() * 3 / 5, width() * 2 / 5});
     ScheduleInference();
     if (m_model->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, 0));
@@ -184,6 +184,7 @@ QWidget* CColonyWindow::BuildTablePane() {
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    new CElidedTips(*m_table);
     SizeColumns();
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CColonyWindow::ShowSelected);
@@ -203,29 +204,58 @@ QWidget* CColonyWindow::BuildTablePane() {
 }
 
 void CColonyWindow::SizeColumns() {
-    // From the texts a column can hold, not from its rows: a large register is not measured.
-    const QFontMetrics metrics = m_table->fontMetrics();
-    const int character = metrics.averageCharWidth();
-    int colour = 0;
-    for (int index = 0; index < m_context.colours.GetColourCount(); ++index) {
-        colour = std::max(colour, metrics.horizontalAdvance(QString::fromStdString(
-                                      m_context.colours.GetColourName(index))));
-    }
-    const std::array<int, CColonyModel::kReadColumns> widths = {
-        12 * character,
-        8 * character,
-        colour + 4 * character,
-        12 * character,
-        12 * character,
-        metrics.horizontalAdvance("c(h)c(h) e(f)e(f) c(h)c(h) Gg PP") + 2 * character};
+    // To the headers and the first rows' texts, each within a cap: a large register is not
+    // measured whole, and a long colour name is elided, whole in its tool tip.
+    const int character = m_table->fontMetrics().averageCharWidth();
+    const int rows = std::min(m_model->rowCount(), kMeasuredRows);
     QHeaderView& header = *m_table->horizontalHeader();
-    header.setDefaultSectionSize(14 * character);
-    for (int column = 0; column < CColonyModel::kReadColumns; ++column) {
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        int width = 0;
+        for (int row = 0; row < rows; ++row) {
+            width = std::max(width, CElidedTips::TextWidth(*m_table, m_proxy->index(row, column)));
+        }
+        const int cap = column == CColonyModel::KindColumn(CRegister::ColumnColour)     ? 26
+                        : column == CColonyModel::KindColumn(CRegister::ColumnGenotype) ? 30
+                                                                                        : 16;
+        // Room for a colour, a genotype or an id typed in later.
+        const int least = column == CColonyModel::KindColumn(CRegister::ColumnSex) ? 4 : 10;
+        width = std::clamp(width, least * character, cap * character);
+        // The title beside the sort indicator.
         const QString title =
             m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header.resizeSection(column, std::max(widths[static_cast<std::size_t>(column)],
-                                              metrics.horizontalAdvance(title) + 3 * character));
+        header.resizeSection(
+            column, std::max(width, header.fontMetrics().horizontalAdvance(title) + 4 * character));
     }
+}
+
+int CColonyWindow::TableWidth(int columns) const {
+    const QHeaderView& header = *m_table->horizontalHeader();
+    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
+                m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < std::min(columns, m_model->columnCount()); ++column) {
+        width += header.sectionSize(column);
+    }
+    return width;
+}
+
+void CColonyWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        // Only now is the splitter as wide as the window opens.
+        m_placed = true;
+        PlaceSplitter();
+    }
+}
+
+void CColonyWindow::PlaceSplitter() {
+    // The table gets what its columns need up to three fifths, the id, sex and colour always,
+    // and the pane the rest, no less than the pane needs.
+    const int total = m_splitter->width() - m_splitter->handleWidth();
+    const int least = TableWidth(CColonyModel::KindColumn(CRegister::ColumnColour) + 1);
+    const int table =
+        std::min(std::max(std::min(TableWidth(m_model->columnCount()), total * 3 / 5), least),
+                 std::max(total - m_panes->minimumSizeHint().width(), least));
+    m_splitter->setSizes({table, total - table});
 }
 
 void CColonyWindow::BuildCommands() {

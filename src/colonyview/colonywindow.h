@@ -20,6 +20,7 @@ class QTabWidget;
 class QLineEdit;
 class QComboBox;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 
 // A colony's own top-level window: the register as a table to sort, filter and edit, every
@@ -30,6 +31,7 @@ class CColonyWindow final : public QMainWindow {
 
 public:
     static constexpr int kInferenceDelay = 150; // milliseconds of quiet before the inference
+    static constexpr int kMeasuredRows = 500;   // for the columns' widths
 
     // An empty path for a new colony.
     CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
@@ -68,12 +70,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenu();
     void BuildCommands();
     QWidget* BuildTablePane();
     void SizeColumns();
+    // The table's width with its first columns in view.
+    int TableWidth(int columns) const;
+    void PlaceSplitter();
     bool SaveTo(const QString& path);
     void AddYoung();
     void DeleteAnimal();
@@ -101,6 +107,8 @@ private:
     CPlannerPane* m_planner;
     QTabWidget* m_panes;
     CColonyWorker* m_worker;
+    QSplitter* m_splitter = nullptr;
+    bool m_placed = false; // the splitter's first place, once the window is shown
     std::map<int, std::function<void()>> m_commands;
     std::string m_selectedId; // across a reset of the model
     ColonyAnswer m_answer;    // the last one, whatever its outcome

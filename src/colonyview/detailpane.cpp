@@ -3,6 +3,7 @@
 #include "colony/colonyinference.h"
 #include "colony/register.h"
 #include "colonyview/colonystrings.h"
+#include "colonyview/fittedtree.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/swatchicon.h"
 #include "genetics/colourtable.h"
@@ -10,7 +11,6 @@
 #include "inference/inferencetable.h"
 #include "resources/resourceset.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -18,12 +18,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace {
 constexpr int kDecimals = 4;
 constexpr int kBarSteps = 1000;
 constexpr int kSwatchSize = 32;
+constexpr int kBarColumn = 2; // of the pairs: locus, pair, bar, probability
 
 QString Ids(const CRegister& colony, const std::set<int>& animals) {
     QStringList ids;
@@ -33,12 +35,12 @@ QString Ids(const CRegister& colony, const std::set<int>& animals) {
     return ids.join(", ");
 }
 
-QTreeWidget* NewTree(const QStringList& headers, QWidget* parent) {
-    auto* tree = new QTreeWidget(parent);
-    tree->setRootIsDecorated(false);
-    tree->setHeaderLabels(headers);
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return tree;
+QLabel* Heading(const QString& text) {
+    auto* heading = new QLabel(text);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
 }
 } // namespace
 
@@ -46,10 +48,14 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
                          QWidget* parent)
     : QWidget(parent), m_resources(resources), m_colours(colours), m_status(new QLabel(this)),
       m_busy(new QProgressBar(this)), m_swatch(new QLabel(this)), m_title(new QLabel(this)),
-      m_relations(new QLabel(this)), m_pairs(NewTree({Text(IDS_COLONY_PAIRS), {}, {}, {}}, this)),
-      m_genotypes(NewTree({Text(IDS_COLONY_GENOTYPES), {}}, this)),
+      m_relations(new QLabel(this)),
+      m_pairs(new CFittedTree(4, kBarColumn, fontMetrics().averageCharWidth() * 8, this)),
+      m_genotypes(new CFittedTree(2, 0, fontMetrics().averageCharWidth() * 8, this)),
       m_pedigree(new CPedigreePicture) {
-    auto* layout = new QVBoxLayout(this);
+    // All in one scroll area, which scrolls only downwards where the pane is wide enough for
+    // its trees: no scroll bar of a tree hides its numbers.
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     auto* statusRow = new QHBoxLayout;
     m_status->setWordWrap(true);
     m_busy->setRange(0, 0);
@@ -66,14 +72,22 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
     m_relations->setWordWrap(true);
     m_relations->setTextFormat(Qt::PlainText);
     layout->addWidget(m_relations);
-    layout->addWidget(m_pairs, 2);
-    layout->addWidget(m_genotypes, 1);
-    auto* pedigree = new QScrollArea(this);
-    pedigree->setWidget(m_pedigree);
-    pedigree->setWidgetResizable(true);
-    pedigree->setMinimumHeight(m_pedigree->sizeHint().height() / 2);
-    layout->addWidget(pedigree, 3);
+    m_pairsHeading = Heading(Text(IDS_COLONY_PAIRS));
+    m_genotypesHeading = Heading(Text(IDS_COLONY_GENOTYPES));
+    layout->addWidget(m_pairsHeading);
+    layout->addWidget(m_pairs);
+    layout->addWidget(m_genotypesHeading);
+    layout->addWidget(m_genotypes);
+    layout->addWidget(m_pedigree, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     ShowStatus(Text(IDS_COLONY_SELECT), false, false);
+    FillAnswer();
 }
 
 QString CDetailPane::Text(int id) const {
@@ -175,6 +189,18 @@ void CDetailPane::ShowAnimal(const CRegister& colony, int animal) {
 void CDetailPane::FillAnswer() {
     m_pairs->clear();
     m_genotypes->clear();
+    Fill();
+    m_pairs->Fit();
+    m_genotypes->Fit();
+    for (QWidget* part : std::initializer_list<QWidget*>{m_pairsHeading, m_pairs}) {
+        part->setVisible(m_pairs->topLevelItemCount() > 0);
+    }
+    for (QWidget* part : std::initializer_list<QWidget*>{m_genotypesHeading, m_genotypes}) {
+        part->setVisible(m_genotypes->topLevelItemCount() > 0);
+    }
+}
+
+void CDetailPane::Fill() {
     if (!m_answer.inference || m_id.empty()) {
         return;
     }
@@ -194,7 +220,8 @@ void CDetailPane::FillAnswer() {
         for (int column = 0; column < texts.size(); ++column) {
             item->setToolTip(column, fraction);
         }
-        item->setTextAlignment(static_cast<int>(texts.size()) - 1, Qt::AlignRight);
+        item->setTextAlignment(static_cast<int>(texts.size()) - 1,
+                               Qt::AlignRight | Qt::AlignVCenter);
         return item;
     };
     for (int locus = 0; locus < kColourLocusCount; ++locus) {
@@ -211,7 +238,7 @@ void CDetailPane::FillAnswer() {
             bar->setTextVisible(false);
             bar->setMaximumHeight(fontMetrics().height() * 2 / 3);
             bar->setToolTip(item->toolTip(0));
-            m_pairs->setItemWidget(item, 2, bar);
+            m_pairs->setItemWidget(item, kBarColumn, bar);
         }
     }
     const std::vector<ItemProbability>& genotypes = posterior.GetGenotypes();

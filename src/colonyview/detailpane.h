@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colonyview/colonyworker.h"
+#include "colonyview/fittedtree.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class CColourTable;
 class CPedigreePicture;
 class QLabel;
 class QProgressBar;
-class QTreeWidget;
 
 // The selected animal: its swatch and colour, its parents, mates and young, and, from the
 // last answer of the inference, its pairs at each locus with bars (the exact fraction in the
@@ -42,6 +42,7 @@ public:
 private:
     void ShowStatus(const QString& text, bool busy, bool stale);
     void FillAnswer();
+    void Fill();
     QString Text(int id) const;
 
     const CResourceSet& m_resources;
@@ -54,7 +55,9 @@ private:
     QLabel* m_swatch;
     QLabel* m_title;
     QLabel* m_relations;
-    QTreeWidget* m_pairs;
-    QTreeWidget* m_genotypes;
+    CFittedTree* m_pairs;
+    CFittedTree* m_genotypes;
+    QLabel* m_pairsHeading = nullptr;
+    QLabel* m_genotypesHeading = nullptr;
     CPedigreePicture* m_pedigree;
 };

@@ -13,6 +13,7 @@
 namespace {
 constexpr int kColumns = CPedigreePicture::kGenerations + 2; // ancestors, the animal, young
 constexpr double kGap = 0.5;                                 // of a box's height
+constexpr double kStep = 1.25; // from one column to the next, of a box's width
 
 QString SexText(Sex sex) {
     switch (sex) {
@@ -31,21 +32,31 @@ CPedigreePicture::CPedigreePicture(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-QSizeF CPedigreePicture::MinimumBoxSize() const {
+QSizeF CPedigreePicture::NaturalBoxSize() const {
     const QFontMetrics metrics = fontMetrics();
     return {metrics.averageCharWidth() * 7.0 + metrics.height() * 2.0, metrics.height() * 1.6};
 }
 
+QSizeF CPedigreePicture::LeastBoxSize() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.averageCharWidth() * 3.0 + metrics.height(), metrics.height() * 1.6};
+}
+
 QSizeF CPedigreePicture::BoxSize() const {
-    // As wide as the picture allows, so that long ids show.
-    const QSizeF least = MinimumBoxSize();
-    return {std::max(least.width(), width() / (kColumns * 1.25) - 4), least.height()};
+    // As wide as the picture allows, so that long ids show; narrower, the ids are elided.
+    const QSizeF least = LeastBoxSize();
+    return {std::max(least.width(), width() / (kColumns * kStep) - 4), least.height()};
 }
 
 QSize CPedigreePicture::sizeHint() const {
-    const QSizeF box = MinimumBoxSize();
+    const QSizeF box = NaturalBoxSize();
+    return QSize(static_cast<int>(kColumns * box.width() * kStep), minimumSizeHint().height());
+}
+
+QSize CPedigreePicture::minimumSizeHint() const {
+    const QSizeF box = LeastBoxSize();
     const double rows = std::max(1 << kGenerations, kMaxYoung);
-    return QSize(static_cast<int>(kColumns * box.width() * 1.25),
+    return QSize(static_cast<int>(kColumns * (box.width() + 4) * kStep),
                  static_cast<int>(rows * box.height() * (1 + kGap)));
 }
 
@@ -64,7 +75,7 @@ void CPedigreePicture::Layout() {
     }
     const QSizeF box = BoxSize();
     const double height = std::max(sizeHint().height(), this->height());
-    const double step = box.width() * 1.25;
+    const double step = box.width() * kStep;
     const auto place = [&](int column, int slot, int count) {
         const double y = (slot + 0.5) * height / count - box.height() / 2;
         return QRectF(QPointF(column * step + 2, y), box);

@@ -20,8 +20,9 @@ public:
     // The animal (-1 for none) of the register as it is now; the register must outlive the
     // picture's next Show.
     void Show(const CRegister& colony, int animal);
+    // The picture takes the width it is given, its boxes narrower down to the least.
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
 
     struct Box {
         int animal = -1; // -1: not recorded
@@ -41,7 +42,9 @@ protected:
 
 private:
     void Layout();
-    QSizeF MinimumBoxSize() const;
+    // Wide enough for the ids of a small colony; the least still shows a swatch and the sex.
+    QSizeF NaturalBoxSize() const;
+    QSizeF LeastBoxSize() const;
     QSizeF BoxSize() const;
 
     const CRegister* m_colony = nullptr;

@@ -31,6 +31,7 @@ namespace {
 constexpr int kDecimals = 4;
 constexpr int kSwatchSize = 14;
 constexpr int kIdRole = Qt::UserRole;
+constexpr int kTargetLength = 16; // characters of the target colour shown
 
 QString Decimal(const mpq_class& value) {
     return QString::fromStdString(CFractionText::Decimal(value, kDecimals));
@@ -58,6 +59,9 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
       m_pairs(new QTreeWidget(this)), m_chartView(new CChartView(this)),
       m_cross(new QPushButton(Text(IDS_PLANNER_CROSS), this)) {
     CColourNames::AddTo(*m_target, colours);
+    // The longest colour name would make the pane as wide; the list drops down wider.
+    m_target->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_target->setMinimumContentsLength(kTargetLength);
     m_litter->setRange(1, kMaxLitter);
     m_litter->setValue(kDefaultLitter);
     // Thousands of candidates: rows of one height are laid out without measuring each.

@@ -310,9 +310,9 @@ TEST_F(ColonyWindowTest, ThePedigreeShowsThreeGenerationsAndTheYoungAndSelectsBy
     const CPedigreePicture::Box& sire = picture.Boxes()[1];
     EXPECT_LT(sire.place.right(), picture.Boxes()[0].place.left());
     EXPECT_GT(picture.Boxes()[15].place.left(), picture.Boxes()[0].place.right());
-    // No two boxes overlap, and all lie within the picture's size.
+    // No two boxes overlap, and all lie within the picture as the pane places it.
     for (std::size_t i = 0; i < picture.Boxes().size(); ++i) {
-        EXPECT_TRUE(QRectF(QPointF(0, 0), picture.sizeHint()).contains(picture.Boxes()[i].place));
+        EXPECT_TRUE(QRectF(picture.rect()).contains(picture.Boxes()[i].place));
         for (std::size_t j = i + 1; j < picture.Boxes().size(); ++j) {
             EXPECT_FALSE(picture.Boxes()[i].place.intersects(picture.Boxes()[j].place)) << i << j;
         }

@@ -1,0 +1,37 @@
+#include "colonyview/elidedtips.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPixmap>
+#include <QToolTip>
+
+CElidedTips::CElidedTips(QAbstractItemView& view) : QObject(&view), m_view(view) {
+    view.viewport()->installEventFilter(this);
+}
+
+int CElidedTips::TextWidth(const QAbstractItemView& view, const QModelIndex& index) {
+    const QFontMetrics metrics = view.fontMetrics();
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    const int icon = decoration.canConvert<QPixmap>() ? decoration.value<QPixmap>().width() : 0;
+    // The style's margins on either side of the text and the icon, a character at most.
+    return metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + icon +
+           2 * metrics.averageCharWidth();
+}
+
+bool CElidedTips::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_view.viewport() || event->type() != QEvent::ToolTip) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = m_view.indexAt(help->pos());
+    if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty()) {
+        return false;
+    }
+    const QRect cell = m_view.visualRect(index);
+    if (TextWidth(m_view, index) <= cell.width()) {
+        return false;
+    }
+    QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_view.viewport(),
+                       cell);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractItemView;
+
+// A cell's whole text in its tool tip where the column is too narrow for it, unless the model
+// has a tool tip of its own for the cell.
+class CElidedTips final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CElidedTips(QAbstractItemView& view);
+
+    // The width a cell's text and its icon take, as the view draws them.
+    static int TextWidth(const QAbstractItemView& view, const QModelIndex& index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractItemView& m_view;
+};

@@ -1,0 +1,100 @@
+#include "../dialogs/applicationfont.h"
+#include "colonyview/colonywindow.h"
+#include "colonyview/detailpane.h"
+#include "colonyview/pedigreepicture.h"
+#include "colonyviewfixture.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeWidget>
+
+namespace {
+class ColonyLayoutTest : public ColonyViewFixture {
+protected:
+    // Founders of the longest colour name and of a short one, and young of theirs over three
+    // generations, the last with every ancestor recorded.
+    std::string Register() {
+        for (int colour = 0; colour < colours.GetColourCount(); ++colour) {
+            if (colours.GetColourName(colour).size() > longest.size()) {
+                longest = colours.GetColourName(colour);
+            }
+        }
+        std::string text = "id,sex,colour,sire,dam\n";
+        text += "s1,m,\"" + longest + "\",,\nd1,f,Golden Agouti,,\n";
+        text += "s2,m,Black,,\nd2,f,Golden Agouti,,\n";
+        text += "s3,m,Golden Agouti,s1,d1\nd3,f,,s2,d2\nlast,f,,s3,d3\n";
+        return text;
+    }
+    std::string longest;
+};
+
+// The column's cells lie whole inside the view's viewport, at the view's first scroll place.
+void ExpectInView(const QTableView& table, int column) {
+    const int left = table.columnViewportPosition(column);
+    EXPECT_GE(left, 0) << column;
+    EXPECT_LE(left + table.columnWidth(column), table.viewport()->width()) << column;
+}
+
+void ExpectNumbersInView(const QTreeWidget& tree) {
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    const int number = tree.columnCount() - 1;
+    const QTreeWidgetItem& last = *tree.topLevelItem(tree.topLevelItemCount() - 1);
+    const QRect cell = tree.visualRect(tree.model()->index(tree.topLevelItemCount() - 1, number));
+    EXPECT_LE(cell.right(), tree.viewport()->width() - 1);
+    EXPECT_LE(cell.bottom(), tree.viewport()->height() - 1);
+    EXPECT_GE(cell.width(), tree.fontMetrics().horizontalAdvance(last.text(number)));
+}
+
+// A window as the screen of 1280 by 1024 opens it, at the desktop's font and at 16 points:
+// the table shows the id, sex and colour without scrolling, the long colour name elided and
+// whole in its tool tip; the pane's numbers lie inside their trees, which never scroll, the
+// pane scrolls only downwards and the pedigree fits its width.
+TEST_F(ColonyLayoutTest, TableAndPaneFitTheWindowAtLargeFonts) {
+    for (const double points : {0.0, 16.0}) {
+        SCOPED_TRACE(points);
+        const std::optional<CApplicationFont> font =
+            points > 0 ? std::optional<CApplicationFont>(std::in_place, points) : std::nullopt;
+        CColonyWindow window(context, Read(Register()), QString(),
+                             CColonyWindow::DefaultCompute(context));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1152, 920);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
+        QTableView& table = window.Table();
+        table.setCurrentIndex(table.model()->index(6, 0));
+        QTest::qWait(50); // for the layouts the new rows ask for
+        for (const CRegister::Column kind :
+             {CRegister::ColumnId, CRegister::ColumnSex, CRegister::ColumnColour}) {
+            ExpectInView(table, CColonyModel::KindColumn(kind));
+        }
+
+        const int colour = CColonyModel::KindColumn(CRegister::ColumnColour);
+        const QRect cell = table.visualRect(table.model()->index(0, colour));
+        EXPECT_LT(cell.width(),
+                  table.fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+        QHelpEvent help(QEvent::ToolTip, cell.center(),
+                        table.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table.viewport(), &help);
+        EXPECT_EQ(QToolTip::text().toStdString(), longest);
+        QToolTip::hideText();
+
+        const CDetailPane& pane = window.Detail();
+        ExpectNumbersInView(pane.Pairs());
+        ExpectNumbersInView(pane.Genotypes());
+        const auto* scroll = pane.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(pane.Pedigree().width(), scroll->viewport()->width());
+        for (const CPedigreePicture::Box& box : pane.Pedigree().Boxes()) {
+            EXPECT_TRUE(QRectF(pane.Pedigree().rect()).contains(box.place));
+        }
+        window.close();
+    }
+}
+} // namespace
