@@ -33,6 +33,14 @@ QStringList Wrapped(const QString& text, const QFontMetrics& metrics, int width)
     return lines;
 }
 
+// The text, elided only where it is wider than width: an elision measures a little apart from
+// the advance, and would cut a text that just fits.
+QString Elided(const QString& text, const QFontMetrics& metrics, int width) {
+    return metrics.horizontalAdvance(text) <= width
+               ? text
+               : metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 // The widest word of the caption: narrower, a line would have to be cut.
 int WidestWord(const std::vector<std::string>& caption, const QFontMetrics& metrics) {
     int widest = 0;
@@ -168,9 +176,8 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
     m_texts.clear();
     m_bars.clear();
     int y = pad;
-    m_texts.push_back(
-        {QRect(pad, y, width - 2 * pad, boldLine),
-         boldMetrics.elidedText(Utf8(data.GetTitle()), Qt::ElideRight, width - 2 * pad), true});
+    m_texts.push_back({QRect(pad, y, width - 2 * pad, boldLine),
+                       Elided(Utf8(data.GetTitle()), boldMetrics, width - 2 * pad), true});
     y += boldLine + pad;
     QStringList caption;
     for (const std::string& text : data.GetCaption()) {
@@ -200,9 +207,7 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
                 !stacked && set + 1 < sets.size() ? panelLefts[set + 1] - panelGap : width - pad;
             const QRect place(panelLefts[set], top, right - panelLefts[set], boldLine);
             m_texts.push_back(
-                {place,
-                 boldMetrics.elidedText(Utf8(sets[set].heading), Qt::ElideRight, place.width()),
-                 true});
+                {place, Elided(Utf8(sets[set].heading), boldMetrics, place.width()), true});
         }
         rowTops.push_back(top + headingHeight);
         bottom = std::max(bottom, top + headingHeight +
@@ -231,7 +236,7 @@ void CChartLayout::Build(const CChartData& data, QPaintDevice* device, QSize siz
             const int length = std::max(barRoom * entry.permyriad / 10000, 1);
             bar.bar = QRect(barX, middle - barHeight / 2, length, barHeight);
             bar.name = {QRect(nameX, middle - line / 2, nameWidths[set], line),
-                        metrics.elidedText(Utf8(entry.name), Qt::ElideRight, nameWidths[set])};
+                        Elided(Utf8(entry.name), metrics, nameWidths[set])};
             bar.percent = {QRect(barX + length + gap, middle - line / 2, percentWidth, line),
                            Utf8(entry.PercentText())};
             bar.title = Utf8(entry.Title());

@@ -214,7 +214,7 @@ void CColonyWindow::SizeColumns() {
         for (int row = 0; row < rows; ++row) {
             width = std::max(width, CElidedTips::TextWidth(*m_table, m_proxy->index(row, column)));
         }
-        const int cap = column == CColonyModel::KindColumn(CRegister::ColumnColour)     ? 26
+        const int cap = column == CColonyModel::KindColumn(CRegister::ColumnColour)     ? 34
                         : column == CColonyModel::KindColumn(CRegister::ColumnGenotype) ? 30
                                                                                         : 16;
         // Room for a colour, a genotype or an id typed in later.

@@ -202,17 +202,24 @@ TEST_F(ChartExportTest, NarrowRoomIsKeptAndTheCaptionWrappedWithinIt) {
                 const CChartLayout layout(data, large, &device, QSize(width, 300));
                 EXPECT_EQ(layout.GetSize().width(), width);
                 const QFontMetrics metrics(large, &device);
-                int elided = 0;
-                for (const CChartLayout::Bar& bar : layout.GetBars()) {
-                    const QString name = bar.name.text;
-                    if (name.endsWith(QChar(0x2026))) {
-                        ++elided;
-                        EXPECT_TRUE(bar.title.startsWith(name.chopped(1)))
-                            << bar.title.toStdString();
+                std::vector<QString> names;
+                for (const ChartSet& set : data.GetSets()) {
+                    for (const ChartBar& bar : set.bars) {
+                        names.push_back(QString::fromStdString(bar.name));
                     }
+                }
+                ASSERT_EQ(names.size(), layout.GetBars().size());
+                int elided = 0;
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    // Whole where it fits, else elided; whole in the title either way.
+                    const CChartLayout::Bar& bar = layout.GetBars()[i];
+                    const bool fits = metrics.horizontalAdvance(names[i]) <= bar.name.rect.width();
+                    EXPECT_EQ(bar.name.text == names[i], fits) << names[i].toStdString();
+                    EXPECT_TRUE(bar.title.startsWith(names[i]));
+                    elided += fits ? 0 : 1;
                     EXPECT_LE(bar.percent.rect.right(), width);
                 }
-                EXPECT_GT(elided, 0);
+                EXPECT_TRUE(elided > 0 || width > 360);
                 std::size_t captionLines = 0;
                 for (const CChartLayout::Text& text : layout.GetTexts()) {
                     EXPECT_LE(metrics.horizontalAdvance(text.text), width)
