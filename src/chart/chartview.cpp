@@ -66,16 +66,21 @@ void CChartView::Relayout() {
             m_layout.emplace(*m_data, font(), viewport(), room);
         }
     }
+    // The viewport as the bars the ranges show will leave it, worked out here rather than
+    // read back, which would be the size before the bars change.
     const QSize size = m_layout ? m_layout->GetSize() : QSize();
-    const auto setRanges = [this, size](QSize shown) {
-        horizontalScrollBar()->setRange(0, std::max(size.width() - shown.width(), 0));
-        horizontalScrollBar()->setPageStep(shown.width());
-        verticalScrollBar()->setRange(0, std::max(size.height() - shown.height(), 0));
-        verticalScrollBar()->setPageStep(shown.height());
-    };
-    // The ranges show or hide the bars, which leaves the viewport its final size.
-    setRanges(room);
-    setRanges(viewport()->size());
+    const QSize full = maximumViewportSize();
+    QSize shown = full;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool tall = size.height() > shown.height();
+        shown.setWidth(full.width() - (tall ? verticalScrollBar()->sizeHint().width() : 0));
+        const bool wide = size.width() > shown.width();
+        shown.setHeight(full.height() - (wide ? horizontalScrollBar()->sizeHint().height() : 0));
+    }
+    horizontalScrollBar()->setRange(0, std::max(size.width() - shown.width(), 0));
+    horizontalScrollBar()->setPageStep(shown.width());
+    verticalScrollBar()->setRange(0, std::max(size.height() - shown.height(), 0));
+    verticalScrollBar()->setPageStep(shown.height());
     verticalScrollBar()->setSingleStep(std::max(fontMetrics().height(), 1));
     viewport()->update();
 }

@@ -13,7 +13,8 @@
 namespace {
 constexpr int kColumns = CPedigreePicture::kGenerations + 2; // ancestors, the animal, young
 constexpr double kGap = 0.5;                                 // of a box's height
-constexpr double kStep = 1.25; // from one column to the next, of a box's width
+constexpr double kStep = 1.25;      // from one column to the next, of a box's width
+constexpr double kLeastScale = 0.7; // of the font, in a narrow picture
 
 QString SexText(Sex sex) {
     switch (sex) {
@@ -42,9 +43,24 @@ QSizeF CPedigreePicture::LeastBoxSize() const {
     return {metrics.averageCharWidth() * 3.0 + metrics.height(), metrics.height() * 1.6};
 }
 
+QFont CPedigreePicture::DrawingFont() const {
+    // Narrower than its natural width, the picture draws smaller, down to a least scale, so
+    // that short ids still show whole beside their swatch.
+    QFont font = this->font();
+    const double scale =
+        std::clamp(width() / static_cast<double>(sizeHint().width()), kLeastScale, 1.0);
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else {
+        font.setPixelSize(std::max(static_cast<int>(font.pixelSize() * scale), 1));
+    }
+    return font;
+}
+
 QSizeF CPedigreePicture::BoxSize() const {
     // As wide as the picture allows, so that long ids show; narrower, the ids are elided.
-    const QSizeF least = LeastBoxSize();
+    const QFontMetrics metrics(DrawingFont(), this);
+    const QSizeF least(metrics.averageCharWidth() * 3.0 + metrics.height(), metrics.height() * 1.6);
     return {std::max(least.width(), width() / (kColumns * kStep) - 4), least.height()};
 }
 
@@ -136,7 +152,8 @@ void CPedigreePicture::paintEvent(QPaintEvent* /*event*/) {
             }
         }
     }
-    const QFontMetrics metrics = fontMetrics();
+    painter.setFont(DrawingFont());
+    const QFontMetrics metrics = painter.fontMetrics();
     const int swatch = metrics.height();
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         const Box& box = m_boxes[i];
@@ -159,8 +176,11 @@ void CPedigreePicture::paintEvent(QPaintEvent* /*event*/) {
                                                -metrics.averageCharWidth() / 2.0, 0);
         const QString label = SexText(m_colony->GetSex(box.animal)) + " " +
                               QString::fromStdString(m_colony->GetId(box.animal));
+        const int room = static_cast<int>(text.width());
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                         metrics.elidedText(label, Qt::ElideRight, static_cast<int>(text.width())));
+                         metrics.horizontalAdvance(label) <= room
+                             ? label
+                             : metrics.elidedText(label, Qt::ElideRight, room));
     }
     if (m_moreYoung > 0 && !m_boxes.empty()) {
         const QRectF& last = m_boxes.back().place;

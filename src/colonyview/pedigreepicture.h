@@ -46,6 +46,7 @@ private:
     QSizeF NaturalBoxSize() const;
     QSizeF LeastBoxSize() const;
     QSizeF BoxSize() const;
+    QFont DrawingFont() const;
 
     const CRegister* m_colony = nullptr;
     int m_animal = -1;
