@@ -18,12 +18,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -32,6 +35,21 @@ constexpr int kDecimals = 4;
 constexpr int kSwatchSize = 14;
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kTargetLength = 16; // characters of the target colour shown
+
+// The label in two lines, broken at the blank nearest its middle; as it was without one.
+QString TwoLines(const QString& label) {
+    qsizetype best = -1;
+    for (qsizetype at = label.indexOf(' '); at >= 0; at = label.indexOf(' ', at + 1)) {
+        if (best < 0 || std::abs(label.size() - 2 * at) < std::abs(label.size() - 2 * best)) {
+            best = at;
+        }
+    }
+    QString broken = label;
+    if (best >= 0) {
+        broken[best] = '\n';
+    }
+    return broken;
+}
 
 QString Decimal(const mpq_class& value) {
     return QString::fromStdString(CFractionText::Decimal(value, kDecimals));
@@ -79,10 +97,13 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
         candidates->addLayout(column);
     }
     m_pairs->setRootIsDecorated(false);
-    m_pairs->setHeaderLabels({Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_COLONY_HEADER_ID + 4),
-                              Text(IDS_PLANNER_ONE), Text(IDS_PLANNER_LITTER_ONE),
-                              Text(IDS_PLANNER_INBREEDING)});
+    m_headings = {Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_COLONY_HEADER_ID + 4),
+                  Text(IDS_PLANNER_ONE), Text(IDS_PLANNER_LITTER_ONE),
+                  Text(IDS_PLANNER_INBREEDING)};
+    m_pairs->setHeaderLabels(m_headings);
     m_pairs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The header's length is then what the pairs need, for the pane's least width.
+    m_pairs->header()->setStretchLastSection(false);
     m_cross->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -157,6 +178,7 @@ void CPlannerPane::SetAnswer(const ColonyAnswer* answer) {
 void CPlannerPane::ClearRanked() {
     m_ranked.clear();
     m_pairs->clear();
+    FitHeadings();
     m_chart.reset();
     m_chartView->SetChart(nullptr);
     m_cross->setEnabled(false);
@@ -219,9 +241,48 @@ void CPlannerPane::ShowRanked(const RankResult& result) {
             item->setForeground(4, QColor(0xb0, 0x00, 0x00));
         }
     }
+    FitHeadings();
     if (m_pairs->topLevelItemCount() > 0) {
         m_pairs->setCurrentItem(m_pairs->topLevelItem(0));
     }
+}
+
+void CPlannerPane::FitHeadings() {
+    // Where the pairs are wider than their room, a heading wider than its column's texts goes
+    // on two lines, and the pane is made as wide as the pairs then need, so that at large
+    // fonts they do not scroll sideways.
+    QHeaderView& header = *m_pairs->header();
+    m_pairs->setHeaderLabels(m_headings);
+    header.resizeSections(QHeaderView::ResizeToContents);
+    const int room = m_pairs->viewport()->width();
+    if (m_pairs->topLevelItemCount() == 0 || header.length() <= room) {
+        m_pairs->setMinimumWidth(0);
+        return;
+    }
+    const QStyle& style = *m_pairs->style();
+    const QFontMetrics heading(header.font());
+    const int headingPadding = 2 * style.pixelMetric(QStyle::PM_HeaderMargin) +
+                               style.pixelMetric(QStyle::PM_HeaderMarkSize);
+    const QFontMetrics cell(m_pairs->font());
+    const int cellPadding = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int iconSide = m_pairs->iconSize().isValid()
+                             ? m_pairs->iconSize().width()
+                             : style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_pairs);
+    for (int column = 0; column < m_pairs->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < m_pairs->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem& item = *m_pairs->topLevelItem(row);
+            const int icon = item.icon(column).isNull() ? 0 : iconSide + cellPadding;
+            widest = std::max(widest, cell.horizontalAdvance(item.text(column)) + icon);
+        }
+        const QString& label = m_headings.at(column);
+        if (heading.horizontalAdvance(label) + headingPadding > widest + cellPadding) {
+            m_pairs->headerItem()->setText(column, TwoLines(label));
+        }
+    }
+    header.resizeSections(QHeaderView::ResizeToContents);
+    m_pairs->setMinimumWidth(header.length() + 2 * m_pairs->frameWidth() +
+                             m_pairs->verticalScrollBar()->sizeHint().width());
 }
 
 int CPlannerPane::SelectedPair() const {

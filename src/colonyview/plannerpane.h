@@ -1,6 +1,7 @@
 #pragma once
 
 // Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QStringList>
 #include <QWidget>
 
 #include "colonyview/colonyworker.h"
@@ -67,6 +68,7 @@ signals:
 private:
     void ShowRanked(const RankResult& result);
     void ClearRanked();
+    void FitHeadings();
     void ShowSelectedPair();
     void CrossSelected();
     int SelectedPair() const;
@@ -87,6 +89,7 @@ private:
     QPushButton* m_rank;
     CStatusLine* m_status;
     CRankWorker* m_worker;
+    QStringList m_headings; // of the pairs' columns, each on one line
     QTreeWidget* m_pairs;
     CChartView* m_chartView;
     QPushButton* m_cross;

@@ -2,12 +2,14 @@
 #include "colonyview/colonywindow.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/pedigreepicture.h"
+#include "colonyview/plannerpane.h"
 #include "colonyviewfixture.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -93,6 +95,40 @@ TEST_F(ColonyLayoutTest, TableAndPaneFitTheWindowAtLargeFonts) {
         EXPECT_LE(pane.Pedigree().width(), scroll->viewport()->width());
         for (const CPedigreePicture::Box& box : pane.Pedigree().Boxes()) {
             EXPECT_TRUE(QRectF(pane.Pedigree().rect()).contains(box.place));
+        }
+        window.close();
+    }
+}
+// The ranked pairs at 16 points fit the planner's width: a heading wider than its numbers
+// goes on two lines, each line whole in its section.
+TEST_F(ColonyLayoutTest, RankedPairsFitThePlannerAtLargeFonts) {
+    for (const double points : {0.0, 16.0}) {
+        SCOPED_TRACE(points);
+        const std::optional<CApplicationFont> font =
+            points > 0 ? std::optional<CApplicationFont>(std::in_place, points) : std::nullopt;
+        CColonyWindow window(context, Read(Register()), QString(),
+                             CColonyWindow::DefaultCompute(context));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1152, 920);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
+        CPlannerPane& planner = window.Planner();
+        window.findChild<QTabWidget*>()->setCurrentWidget(&planner);
+        ASSERT_TRUE(planner.Rank());
+        ASSERT_TRUE(QTest::qWaitFor([&planner] { return !planner.IsRanking(); }, 10000));
+        QTest::qWait(50);
+        QTreeWidget& pairs = planner.Pairs();
+        ASSERT_GT(pairs.topLevelItemCount(), 0);
+        const int last = pairs.columnCount() - 1;
+        EXPECT_LE(pairs.header()->sectionViewportPosition(last) + pairs.header()->sectionSize(last),
+                  pairs.viewport()->width());
+        const QFontMetrics metrics(pairs.header()->font());
+        for (int column = 0; column <= last; ++column) {
+            for (const QString& line : pairs.headerItem()->text(column).split('\n')) {
+                EXPECT_LE(metrics.horizontalAdvance(line), pairs.header()->sectionSize(column))
+                    << line.toStdString();
+            }
         }
         window.close();
     }
