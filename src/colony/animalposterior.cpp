@@ -1,20 +1,17 @@
 #include "colony/animalposterior.h"
 
 #include <algorithm>
+#include <numeric>
 
 CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
                                    const std::vector<std::vector<mpz_class>>& marginals) {
     const CGenotypeSpace& space = groups.GetSpace();
-    // Per group, each state's weight (0 where the record rules it out) and their total.
-    std::vector<std::vector<mpz_class>> weights(marginals.size());
+    // Per group, the total of the weights of the animal's states.
     std::vector<mpz_class> totals(marginals.size(), 0);
     mpz_class total = 1;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
-        weights[group].assign(static_cast<std::size_t>(groups.GetStateCount(group)), 0);
-        const std::vector<int>& states = groups.GetStates(group, animal);
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            weights[group][states[i]] = marginals[group][i];
-            totals[group] += marginals[group][i];
+        for (const mpz_class& weight : marginals[group]) {
+            totals[group] += weight;
         }
         total *= totals[group];
     }
@@ -24,8 +21,9 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
     for (int locus = 0; locus < kColourLocusCount; ++locus) {
         const int group = groups.GetGroupOf(locus);
         std::vector<mpz_class> pairs(static_cast<std::size_t>(space.GetPairCount(locus)), 0);
-        for (int state = 0; state < groups.GetStateCount(group); ++state) {
-            pairs[groups.GetPairOf(state, locus)] += weights[group][state];
+        const std::vector<int>& states = groups.GetStates(group, animal);
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            pairs[groups.GetPairOf(states[i], locus)] += marginals[group][i];
         }
         for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
             if (pairs[pair] != 0) {
@@ -57,23 +55,58 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
         }
     }
 
-    std::vector<mpz_class> genotypes(static_cast<std::size_t>(space.GetGenotypeCount()));
-    std::vector<int> order;
-    for (int genotype = 0; genotype < space.GetGenotypeCount(); ++genotype) {
-        mpz_class& weight = genotypes[genotype];
-        weight = 1;
-        for (int group = 0; group < groups.GetGroupCount() && weight != 0; ++group) {
-            weight *= weights[group][groups.GetStateOf(group, genotype)];
-        }
-        if (weight != 0) {
-            order.push_back(genotype);
+    // Only the combinations of states above 0 are genotypes of the answer: each group's are
+    // walked, its state's part of the genotype's index and its weight carried along.
+    struct Part {
+        int genotype;
+        const mpz_class* weight;
+    };
+    std::vector<std::vector<Part>> parts(marginals.size());
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        const std::vector<int>& states = groups.GetStates(group, animal);
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (marginals[group][i] != 0) {
+                int genotype = 0;
+                for (const int locus : groups.GetLoci(group)) {
+                    genotype += groups.GetPairOf(states[i], locus) * space.GetStride(locus);
+                }
+                parts[group].push_back({genotype, &marginals[group][i]});
+            }
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&genotypes](int l, int r) { return genotypes[l] > genotypes[r]; });
+    std::vector<int> items;
+    std::vector<mpz_class> weights;
+    std::vector<std::size_t> at(parts.size(), 0);
+    for (bool more = true; more;) {
+        int& genotype = items.emplace_back(0);
+        mpz_class& weight = weights.emplace_back(1);
+        for (std::size_t group = 0; group < parts.size(); ++group) {
+            genotype += parts[group][at[group]].genotype;
+            weight *= *parts[group][at[group]].weight;
+        }
+        more = false;
+        for (std::size_t group = parts.size(); group-- > 0 && !more;) {
+            more = ++at[group] < parts[group].size();
+            if (!more) {
+                at[group] = 0;
+            }
+        }
+    }
+    // Most probable first, ties in genotype order.
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int l, int r) {
+        const int compared = cmp(weights[l], weights[r]);
+        return compared != 0 ? compared > 0 : items[l] < items[r];
+    });
     m_genotypes.reserve(order.size());
-    for (const int genotype : order) {
-        m_genotypes.push_back({genotype, mpq_class(genotypes[genotype], total)});
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        // Equal weights are neighbours now: each is reduced once.
+        if (i > 0 && weights[order[i]] == weights[order[i - 1]]) {
+            m_genotypes.push_back({items[order[i]], m_genotypes.back().probability});
+            continue;
+        }
+        m_genotypes.push_back({items[order[i]], mpq_class(weights[order[i]], total)});
         m_genotypes.back().probability.canonicalize();
     }
 }
