@@ -3,6 +3,8 @@
 #include "colony/allowedgenotypes.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <numeric>
 
@@ -86,91 +88,141 @@ CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colo
     }
 }
 
-template <typename Add>
-void CLocusGroups::ForEachYoung(int group, int sire, int dam, Add add) const {
-    // Locus by locus, the young's pairs that the parents' can give.
-    int state = 0;
-    const std::vector<int>& loci = m_groups[group].loci;
-    const auto place = [&](const auto& self, std::size_t at) -> void {
-        if (at == loci.size()) {
-            add(state);
-            return;
-        }
-        const int locus = loci[at];
-        const auto& counts = m_counts[locus][GetPairOf(sire, locus)][GetPairOf(dam, locus)];
-        for (int pair = 0; pair < m_space.GetPairCount(locus); ++pair) {
-            if (counts[pair] != 0) {
-                state += pair * m_stride[locus];
-                self(self, at + 1);
-                state -= pair * m_stride[locus];
-            }
-        }
-    };
-    place(place, 0);
-}
-
 void CLocusGroups::EliminateStates(int group, const Pedigree& pedigree) {
     std::vector<std::vector<int>>& states = m_groups[group].states;
+    const std::vector<int>& loci = m_groups[group].loci;
     const std::size_t stateCount = static_cast<std::size_t>(GetStateCount(group));
-    // Per animal, a flag a state: allowed so far, then seen in a family this round.
-    std::vector<std::vector<char>> allowed(pedigree.size());
-    for (std::size_t animal = 0; animal < pedigree.size(); ++animal) {
-        allowed[animal].assign(stateCount, 0);
-        for (const int state : states[animal]) {
-            allowed[animal][state] = 1;
+    const std::size_t words = (stateCount + 63) / 64;
+    using Word = std::uint64_t;
+    const auto set = [](Word* bits, int state) { bits[state / 64] |= Word{1} << (state % 64); };
+    const auto has = [](const Word* bits, int state) {
+        return (bits[state / 64] >> (state % 64) & 1U) != 0;
+    };
+    // Sets of states as bits. Per locus of the group, sire's pair and dam's pair: the states
+    // whose pair there a young of the two can have. The young of two states are the states in
+    // all of their loci's sets.
+    const auto fromParents = [&](std::size_t at, int sire, int dam) {
+        return ((at * CGenotypeSpace::kMaxPairs + static_cast<std::size_t>(sire)) *
+                    CGenotypeSpace::kMaxPairs +
+                static_cast<std::size_t>(dam)) *
+               words;
+    };
+    std::vector<Word> youngOf(fromParents(loci.size(), 0, 0), 0);
+    std::vector<int> pairs(stateCount * loci.size()); // per state, its pair at each locus
+    for (std::size_t state = 0; state < stateCount; ++state) {
+        for (std::size_t at = 0; at < loci.size(); ++at) {
+            const int locus = loci[at];
+            const int pair = GetPairOf(static_cast<int>(state), locus);
+            pairs[state * loci.size() + at] = pair;
+            for (int sire = 0; sire < m_space.GetPairCount(locus); ++sire) {
+                for (int dam = 0; dam < m_space.GetPairCount(locus); ++dam) {
+                    if (m_counts[locus][sire][dam][pair] != 0) {
+                        set(&youngOf[fromParents(at, sire, dam)], static_cast<int>(state));
+                    }
+                }
+            }
         }
     }
-    std::vector<char> seenYoung(stateCount);
+    // Per animal, the states allowed so far.
+    std::vector<Word> allowed(pedigree.size() * words, 0);
+    for (std::size_t animal = 0; animal < pedigree.size(); ++animal) {
+        for (const int state : states[animal]) {
+            set(&allowed[animal * words], state);
+        }
+    }
+    // A family is a young with its parents, named by the young; the families each animal is
+    // part of, as the young or as a parent.
+    const auto parentsOf = [&pedigree](std::size_t young) {
+        const PedigreeAnimal& record = pedigree[young];
+        return record.sire >= 0 ? std::make_pair(record.sire, record.dam)
+                                : std::make_pair(record.dam, -1);
+    };
+    std::vector<std::vector<int>> familiesOf(pedigree.size());
+    std::deque<int> queue;
+    std::vector<char> queued(pedigree.size(), 0);
+    for (std::size_t young = 0; young < pedigree.size(); ++young) {
+        const auto [sire, dam] = parentsOf(young);
+        if (sire < 0) {
+            continue;
+        }
+        for (const int member : {static_cast<int>(young), sire, dam}) {
+            if (member >= 0) {
+                familiesOf[member].push_back(static_cast<int>(young));
+            }
+        }
+        queue.push_back(static_cast<int>(young));
+        queued[young] = 1;
+    }
+    std::vector<Word> seenYoung(words);
     std::vector<char> seenSire(stateCount);
     std::vector<char> seenDam(stateCount);
+    std::vector<const Word*> rows(loci.size());
     // An unrecorded parent may have any state.
     std::vector<int> anyState(stateCount);
     std::iota(anyState.begin(), anyState.end(), 0);
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (std::size_t young = 0; young < pedigree.size(); ++young) {
-            const int sire = pedigree[young].sire >= 0 ? pedigree[young].sire : pedigree[young].dam;
-            const int dam = pedigree[young].sire >= 0 ? pedigree[young].dam : -1;
-            if (sire < 0) {
-                continue;
-            }
-            std::fill(seenYoung.begin(), seenYoung.end(), 0);
-            std::fill(seenSire.begin(), seenSire.end(), 0);
-            std::fill(seenDam.begin(), seenDam.end(), 0);
-            const std::vector<int>& dams = dam >= 0 ? states[dam] : anyState;
-            // Dropping states only saves work later: a family too big to look at is left be.
-            if (states[sire].size() * dams.size() > kMaxParentStates) {
-                continue;
-            }
-            for (const int s : states[sire]) {
-                for (const int d : dams) {
-                    ForEachYoung(group, s, d, [&](int y) {
-                        if (allowed[young][y] != 0) {
-                            seenYoung[y] = seenSire[s] = seenDam[d] = 1;
-                        }
-                    });
+    // A family once looked at allows every state left to its members, until one of them loses
+    // a state in another family: only the families of such an animal are looked at again.
+    while (!queue.empty()) {
+        const int family = queue.front();
+        queue.pop_front();
+        queued[family] = 0;
+        const auto [sire, dam] = parentsOf(static_cast<std::size_t>(family));
+        const std::vector<int>& dams = dam >= 0 ? states[dam] : anyState;
+        // Dropping states only saves work later: a family too big to look at is left be.
+        if (states[sire].size() * dams.size() > kMaxParentStates) {
+            continue;
+        }
+        const Word* const allowedYoung = &allowed[static_cast<std::size_t>(family) * words];
+        std::fill(seenYoung.begin(), seenYoung.end(), 0);
+        std::fill(seenSire.begin(), seenSire.end(), 0);
+        std::fill(seenDam.begin(), seenDam.end(), 0);
+        for (const int s : states[sire]) {
+            for (const int d : dams) {
+                for (std::size_t at = 0; at < loci.size(); ++at) {
+                    rows[at] = &youngOf[fromParents(at, pairs[s * loci.size() + at],
+                                                    pairs[d * loci.size() + at])];
+                }
+                Word any = 0;
+                for (std::size_t word = 0; word < words; ++word) {
+                    Word bits = allowedYoung[word];
+                    for (const Word* row : rows) {
+                        bits &= row[word];
+                    }
+                    seenYoung[word] |= bits;
+                    any |= bits;
+                }
+                if (any != 0) {
+                    seenSire[s] = seenDam[d] = 1;
                 }
             }
-            const auto keep = [&](int animal, const std::vector<char>& seen) {
-                std::vector<int>& kept = states[animal];
-                const std::size_t before = kept.size();
-                kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                          [&](int state) {
-                                              if (seen[state] != 0) {
-                                                  return false;
-                                              }
-                                              allowed[animal][state] = 0;
-                                              return true;
-                                          }),
-                           kept.end());
-                changed = changed || kept.size() != before;
-            };
-            keep(static_cast<int>(young), seenYoung);
-            keep(sire, seenSire);
-            if (dam >= 0) {
-                keep(dam, seenDam);
+        }
+        const auto keep = [&](int animal, const auto& seen) {
+            std::vector<int>& kept = states[animal];
+            const std::size_t before = kept.size();
+            Word* const bits = &allowed[static_cast<std::size_t>(animal) * words];
+            kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                      [&](int state) {
+                                          if (seen(state)) {
+                                              return false;
+                                          }
+                                          bits[state / 64] &= ~(Word{1} << (state % 64));
+                                          return true;
+                                      }),
+                       kept.end());
+            if (kept.size() == before) {
+                return;
             }
+            for (const int other : familiesOf[animal]) {
+                if (other != family && queued[other] == 0) {
+                    queued[other] = 1;
+                    queue.push_back(other);
+                }
+            }
+        };
+        keep(family, [&](int state) { return has(seenYoung.data(), state); });
+        keep(sire, [&](int state) { return seenSire[state] != 0; });
+        if (dam >= 0) {
+            keep(dam, [&](int state) { return seenDam[state] != 0; });
         }
     }
 }

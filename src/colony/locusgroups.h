@@ -65,8 +65,6 @@ private:
     void BuildTransmission();
     // Drops states that no family of the animal allows, family by family until none goes.
     void EliminateStates(int group, const Pedigree& pedigree);
-    // Calls add(state) for each state a young of the two states can have.
-    template <typename Add> void ForEachYoung(int group, int sire, int dam, Add add) const;
 
     const CGenotypeSpace& m_space;
     std::vector<Group> m_groups;
