@@ -84,6 +84,82 @@ CPotentialTable CPotentialTable::SumOnto(const std::vector<int>& kept) const {
     return sums;
 }
 
+CPotentialTable CPotentialTable::SumOfProduct(const std::vector<const CPotentialTable*>& tables,
+                                              const std::vector<int>& kept) {
+    std::vector<int> variables;
+    std::vector<int> sizes;
+    for (const CPotentialTable* table : tables) {
+        for (std::size_t i = 0; i < table->m_variables.size(); ++i) {
+            const auto at =
+                std::lower_bound(variables.begin(), variables.end(), table->m_variables[i]);
+            if (at == variables.end() || *at != table->m_variables[i]) {
+                sizes.insert(sizes.begin() + (at - variables.begin()), table->m_sizes[i]);
+                variables.insert(at, table->m_variables[i]);
+            }
+        }
+    }
+    std::vector<int> keptSizes;
+    for (const int variable : kept) {
+        keptSizes.push_back(sizes[static_cast<std::size_t>(
+            std::lower_bound(variables.begin(), variables.end(), variable) - variables.begin())]);
+    }
+    CPotentialTable sums(kept, std::move(keptSizes), 0);
+    // Per table, the sums last, the stride of each variable of them all, 0 where it lacks it.
+    std::vector<const CPotentialTable*> all = tables;
+    all.push_back(&sums);
+    std::vector<std::vector<std::size_t>> strides(all.size(),
+                                                  std::vector<std::size_t>(variables.size(), 0));
+    for (std::size_t t = 0; t < all.size(); ++t) {
+        for (std::size_t i = 0, j = 0; i < variables.size() && j < all[t]->m_variables.size();
+             ++i) {
+            if (variables[i] == all[t]->m_variables[j]) {
+                strides[t][i] = all[t]->m_strides[j++];
+            }
+        }
+    }
+    std::size_t count = 1;
+    for (const int size : sizes) {
+        count *= static_cast<std::size_t>(size);
+    }
+    std::vector<std::size_t> at(all.size(), 0);
+    std::vector<int> states(variables.size(), 0);
+    mpz_class product;
+    const std::size_t factors = tables.size();
+    for (std::size_t entry = 0; entry < count; ++entry) {
+        bool zero = false;
+        for (std::size_t t = 0; t < factors && !zero; ++t) {
+            zero = tables[t]->m_entries[at[t]] == 0;
+        }
+        if (!zero && factors > 0) {
+            mpz_class& sum = sums.m_entries[at[factors]];
+            if (factors == 1) {
+                sum += tables[0]->m_entries[at[0]];
+            } else {
+                product = tables[0]->m_entries[at[0]];
+                for (std::size_t t = 1; t + 1 < factors; ++t) {
+                    product *= tables[t]->m_entries[at[t]];
+                }
+                mpz_addmul(sum.get_mpz_t(), product.get_mpz_t(),
+                           tables[factors - 1]->m_entries[at[factors - 1]].get_mpz_t());
+            }
+        }
+        // The next combination, the last variable fastest.
+        for (std::size_t i = variables.size(); i-- > 0;) {
+            for (std::size_t t = 0; t < all.size(); ++t) {
+                at[t] += strides[t][i];
+            }
+            if (++states[i] < sizes[i]) {
+                break;
+            }
+            for (std::size_t t = 0; t < all.size(); ++t) {
+                at[t] -= strides[t][i] * static_cast<std::size_t>(sizes[i]);
+            }
+            states[i] = 0;
+        }
+    }
+    return sums;
+}
+
 CPotentialTable CPotentialTable::Extended(int variable, int size) const {
     std::vector<int> variables = m_variables;
     std::vector<int> sizes = m_sizes;

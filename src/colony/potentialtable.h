@@ -29,6 +29,11 @@ public:
     void DivideExactlyBy(const CPotentialTable& other);
     // The sums of the weights over the variables not kept (kept: some of these, in order).
     CPotentialTable SumOnto(const std::vector<int>& kept) const;
+    // The sums onto kept of the products of the tables' weights at the same states, over the
+    // variables of them all (kept: some of those, in rising order); the product is never
+    // made as a table of its own.
+    static CPotentialTable SumOfProduct(const std::vector<const CPotentialTable*>& tables,
+                                        const std::vector<int>& kept);
     // This table over one more variable, the same at each of its states.
     CPotentialTable Extended(int variable, int size) const;
     mpz_class Total() const;

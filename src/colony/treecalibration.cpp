@@ -12,17 +12,6 @@ bool Holds(const std::vector<int>& variables, int variable) {
     return std::binary_search(variables.begin(), variables.end(), variable);
 }
 
-// The table over its own variables and those of other it lacks, the same at each of their
-// states, times other.
-CPotentialTable Joined(CPotentialTable table, const CPotentialTable& other) {
-    for (std::size_t i = 0; i < other.GetVariables().size(); ++i) {
-        if (!Holds(table.GetVariables(), other.GetVariables()[i])) {
-            table = table.Extended(other.GetVariables()[i], other.GetSizes()[i]);
-        }
-    }
-    table.MultiplyBy(other);
-    return table;
-}
 } // namespace
 
 CTreeCalibration::CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree)
@@ -230,11 +219,21 @@ CPotentialTable CTreeCalibration::GetJoint(const std::vector<int>& variables) co
         }
         byRoot[clique].push_back(variable);
     }
-    CPotentialTable joint({}, {}, 1);
+    std::vector<CPotentialTable> joints;
     for (const auto& [root, inTree] : byRoot) {
-        joint = Joined(std::move(joint), GetTreeJoint(inTree));
+        joints.push_back(GetTreeJoint(inTree));
     }
-    return joint;
+    if (joints.empty()) {
+        return CPotentialTable({}, {}, 1);
+    }
+    if (joints.size() == 1) {
+        return std::move(joints.front());
+    }
+    std::vector<const CPotentialTable*> tables;
+    for (const CPotentialTable& joint : joints) {
+        tables.push_back(&joint);
+    }
+    return CPotentialTable::SumOfProduct(tables, variables);
 }
 
 // The cliques between the variables' form a subtree; its cliques' weights over those of the
@@ -276,22 +275,34 @@ CPotentialTable CTreeCalibration::GetTreeJoint(const std::vector<int>& variables
         if (clique != top) {
             table.DivideExactlyBy(m_downward[clique]);
         }
+        std::vector<CPotentialTable> got; // the messages of its children
         for (const int child : cliques[clique].children) {
             const auto message = messages.find(child);
             if (message != messages.end()) {
                 table.DivideExactlyBy(m_upward[child]);
-                table = Joined(std::move(table), message->second);
+                got.push_back(std::move(message->second));
                 messages.erase(message);
             }
         }
+        std::vector<const CPotentialTable*> tables = {&table};
         std::vector<int> kept;
+        const auto keep = [&](int variable) {
+            if ((Holds(variables, variable) ||
+                 (clique != top && Holds(cliques[clique].separator, variable))) &&
+                !Holds(kept, variable)) {
+                kept.insert(std::lower_bound(kept.begin(), kept.end(), variable), variable);
+            }
+        };
         for (const int variable : table.GetVariables()) {
-            if (Holds(variables, variable) ||
-                (clique != top && Holds(cliques[clique].separator, variable))) {
-                kept.push_back(variable);
+            keep(variable);
+        }
+        for (const CPotentialTable& message : got) {
+            tables.push_back(&message);
+            for (const int variable : message.GetVariables()) {
+                keep(variable);
             }
         }
-        CPotentialTable summed = table.SumOnto(kept);
+        CPotentialTable summed = CPotentialTable::SumOfProduct(tables, kept);
         summed.Reduce();
         if (clique == top) {
             return summed;
