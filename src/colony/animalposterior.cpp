@@ -56,10 +56,12 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
     }
 
     // Only the combinations of states above 0 are genotypes of the answer: each group's are
-    // walked, its state's part of the genotype's index and its weight carried along.
+    // walked, its state's part of the genotype's index, its weight and the divisor that weight
+    // shares with the total carried along.
     struct Part {
         int genotype;
         const mpz_class* weight;
+        mpz_class shared;
     };
     std::vector<std::vector<Part>> parts(marginals.size());
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
@@ -70,20 +72,24 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
                 for (const int locus : groups.GetLoci(group)) {
                     genotype += groups.GetPairOf(states[i], locus) * space.GetStride(locus);
                 }
-                parts[group].push_back({genotype, &marginals[group][i]});
+                Part& part = parts[group].emplace_back(Part{genotype, &marginals[group][i], {}});
+                mpz_gcd(part.shared.get_mpz_t(), part.weight->get_mpz_t(), total.get_mpz_t());
             }
         }
     }
+    const std::size_t groupCount = parts.size();
     std::vector<int> items;
     std::vector<mpz_class> weights;
-    std::vector<std::size_t> at(parts.size(), 0);
+    std::vector<std::size_t> chosen; // per genotype, its part in each group
+    std::vector<std::size_t> at(groupCount, 0);
     for (bool more = true; more;) {
         int& genotype = items.emplace_back(0);
         mpz_class& weight = weights.emplace_back(1);
-        for (std::size_t group = 0; group < parts.size(); ++group) {
+        for (std::size_t group = 0; group < groupCount; ++group) {
             genotype += parts[group][at[group]].genotype;
             weight *= *parts[group][at[group]].weight;
         }
+        chosen.insert(chosen.end(), at.begin(), at.end());
         more = false;
         for (std::size_t group = parts.size(); group-- > 0 && !more;) {
             more = ++at[group] < parts[group].size();
@@ -100,13 +106,25 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
         return compared != 0 ? compared > 0 : items[l] < items[r];
     });
     m_genotypes.reserve(order.size());
+    mpz_class shared;
     for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::size_t genotype = static_cast<std::size_t>(order[i]);
         // Equal weights are neighbours now: each is reduced once.
-        if (i > 0 && weights[order[i]] == weights[order[i - 1]]) {
-            m_genotypes.push_back({items[order[i]], m_genotypes.back().probability});
+        if (i > 0 && weights[genotype] == weights[order[i - 1]]) {
+            m_genotypes.push_back({items[genotype], m_genotypes.back().probability});
             continue;
         }
-        m_genotypes.push_back({items[order[i]], mpq_class(weights[order[i]], total)});
-        m_genotypes.back().probability.canonicalize();
+        // What the weight shares with the total divides the product of what its groups' weights
+        // share with it, mostly a short number: its divisor with the total is short work.
+        shared = 1;
+        for (std::size_t group = 0; group < groupCount; ++group) {
+            shared *= parts[group][chosen[genotype * groupCount + group]].shared;
+        }
+        mpz_gcd(shared.get_mpz_t(), shared.get_mpz_t(), total.get_mpz_t());
+        ItemProbability& item = m_genotypes.emplace_back();
+        item.item = items[genotype];
+        mpz_divexact(item.probability.get_num_mpz_t(), weights[genotype].get_mpz_t(),
+                     shared.get_mpz_t());
+        mpz_divexact(item.probability.get_den_mpz_t(), total.get_mpz_t(), shared.get_mpz_t());
     }
 }
