@@ -8,11 +8,6 @@
 #include <map>
 #include <numeric>
 
-namespace {
-// The pairs of parents' states a family's elimination looks at, at most.
-constexpr std::size_t kMaxParentStates = 1296;
-} // namespace
-
 CLocusGroups::CLocusGroups(const CGenotypeSpace& space, const CColourTable& colours,
                            const Pedigree& pedigree)
     : m_space(space) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <vector>
 
 // What is recorded of an animal allows a set of genotypes. Most such sets are boxes (a set of
@@ -16,6 +17,9 @@
 // of its pairs at the group's loci that its record allows.
 class CLocusGroups {
 public:
+    // The pairs of parents' states a family's elimination looks at, at most.
+    static constexpr std::size_t kMaxParentStates = 1296;
+
     CLocusGroups(const CGenotypeSpace& space, const CColourTable& colours,
                  const Pedigree& pedigree);
 
