@@ -3,26 +3,14 @@
 // and output language ("de") or the English ("en"), at the desktop's font or at the points
 // given. Runs until the window is closed.
 #include "app/chartpane.h"
-#include "docview/tamrikdoc.h"
-#include "docview/tamrikview.h"
-#include "genetics/model.h"
-#include "report/listing.h"
 #include "resources/resourceset.h"
-#include "settings/messagesink.h"
 #include "settings/settings.h"
 
+#include "../support/picturewindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 #include <cstdio>
-#include <string>
-
-namespace {
-class CStderrSink : public CMessageSink {
-public:
-    void Show(const std::string& text, int) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-};
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -39,24 +27,19 @@ int main(int argc, char** argv) {
         QApplication::setFont(font);
     }
 
-    CListing listing;
     CSettings settings(1280, 1024);
     settings.SelectOutputLanguage(english ? LanguageEnglish : LanguageGerman);
     settings.m_chartShown = 1;
-    CModel model(listing, settings);
     // VlmLocal.rcc lies beside the program in the build.
-    const CResourceSet resources = english
-                                       ? CResourceSet::Select(QApplication::applicationDirPath())
-                                       : CResourceSet::BuiltIn();
-    CStderrSink messages;
-    QMainWindow window;
-    CTamrikDoc document(listing, model, settings, resources, messages, &window);
-    auto* view = new CTamrikView(document, listing, model, settings, resources, messages);
-    auto* pane = new CChartPane(*view, document, settings, resources, messages, &window);
-    window.setCentralWidget(pane);
-    window.setWindowTitle(document.GetWindowTitle());
+    CPictureWindow picture(settings, english
+                                         ? CResourceSet::Select(QApplication::applicationDirPath())
+                                         : CResourceSet::BuiltIn());
+    QMainWindow& window = picture.window;
+    window.setCentralWidget(new CChartPane(*picture.view, picture.document, settings,
+                                           picture.resources, picture.messages, &window));
     window.resize(1000, 700);
 
+    CModel& model = picture.model;
     const CColourTable& colours = model.theColourTable;
     if (state == "closed") {
         model.theParentState.SetGenotype(0, colours.ParsePattern("Aa Cc[h] Ee Gg Pp"));
@@ -66,8 +49,8 @@ int main(int argc, char** argv) {
         model.theParentState.SetGenotype(1, colours.ParsePattern("aa C- E- G- pp"));
     }
     model.theParentState.Calculate();
-    document.SetCrossChart();
+    picture.document.SetCrossChart();
     window.show();
-    view->OnUpdate(false);
+    picture.view->OnUpdate(false);
     return QApplication::exec();
 }

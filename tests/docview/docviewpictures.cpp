@@ -2,45 +2,29 @@
 // the worst-case report from the top ("top") or scrolled to its middle ("middle"), the colour
 // list ("colours"), the help text of the folder given ("help FOLDER"), or the print preview
 // of the report ("preview"). Runs until the window is closed.
-#include "docview/tamrikdoc.h"
-#include "docview/tamrikview.h"
-#include "genetics/model.h"
-#include "report/listing.h"
 #include "resources/resourceset.h"
-#include "settings/messagesink.h"
 #include "settings/settings.h"
 
+#include "../support/picturewindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <cstdio>
-#include <string>
-
-namespace {
-class CStderrSink : public CMessageSink {
-public:
-    void Show(const std::string& text, int) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-};
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const QString state = arguments.value(1);
 
-    CListing listing;
     CSettings settings(1280, 1024);
-    CModel model(listing, settings);
-    const CResourceSet resources = CResourceSet::BuiltIn();
-    CStderrSink messages;
-    QMainWindow window;
-    CTamrikDoc document(listing, model, settings, resources, messages, &window);
-    auto* view = new CTamrikView(document, listing, model, settings, resources, messages, &window);
+    CPictureWindow picture(settings, CResourceSet::BuiltIn());
+    QMainWindow& window = picture.window;
+    CTamrikView* const view = picture.view;
     window.setCentralWidget(view);
-    window.setWindowTitle(document.GetWindowTitle());
     window.resize(900, 700);
+    CModel& model = picture.model;
 
     // The largest report: every locus of both parents with two different alleles.
     model.theParentState.SetGenotype(0, {{{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1}}});
