@@ -50,14 +50,7 @@ for colour in Black "Golden Agouti" "Golden Agouti"; do
 done
 xdotool key --clearmodifiers ctrl+s
 save=$(wait_window '^Save As$') || fail "Save opened no file dialog"
-xdotool windowfocus --sync "$save"
-xdotool type --delay 20 "$WORK/colony.csv"
-xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [ -s "$WORK/colony.csv" ] && break
-    sleep 0.2
-done
-[ -s "$WORK/colony.csv" ] || fail "no register was saved as $WORK/colony.csv"
+save_as "$save" "$WORK/colony.csv"
 # The file dialog's windows go as the search walks them, which can end one search early.
 titled=""
 for _ in 1 2 3; do
@@ -106,13 +99,7 @@ first_genotype() { awk -F'\t' '$1 == "genotype" { print $4; exit }' "$1"; }
     --lang de -o "$WORK/cross.txt"
 press "$main" ctrl+s
 save=$(wait_window '^Save As$') || fail "Save in the main window opened no file dialog"
-xdotool windowfocus --sync "$save"
-xdotool type --delay 20 "$WORK/crossed.txt"
-xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [ -s "$WORK/crossed.txt" ] && break
-    sleep 0.2
-done
+save_as "$save" "$WORK/crossed.txt"
 cmp "$WORK/crossed.txt" "$WORK/cross.txt" || fail "Cross these did not show the cross of the first pair"
 
 press "$colony" ctrl+w

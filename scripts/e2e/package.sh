@@ -104,13 +104,7 @@ run_program() {
         # The listing shown, saved: the help text of the locale's language, word for word.
         press "$frame" ctrl+s
         save=$(wait_window '^(Speichern unter|Save As)$') || fail "$lang: Ctrl+S opened no dialog"
-        xdotool windowfocus --sync "$save"
-        xdotool type --delay 20 "$config/shown"
-        xdotool key --clearmodifiers Return
-        for _ in $(seq 300); do
-            [ -s "$config/shown.txt" ] && break
-            sleep 0.2
-        done
+        save_as "$save" "$config/shown" "$config/shown.txt"
         words() { tr -s ' \t\r\n' '\n\n\n\n' <"$1"; }
         cmp -s <(words "$config/shown.txt") <(words "$root/usr/lib/tamrik/$lang/Help.txt") ||
             fail "$lang: the window did not show the $lang help text"

@@ -52,14 +52,7 @@ xdotool search --onlyvisible --name '^What the Parents Carry$' >/dev/null &&
 
 press "$main" ctrl+s
 save=$(wait_window '^Save As$') || fail "Ctrl+S opened no file dialog"
-xdotool windowfocus --sync "$save"
-xdotool type --delay 20 "$WORK/carry"
-xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [ -s "$WORK/carry.txt" ] && break
-    sleep 0.2
-done
-[ -s "$WORK/carry.txt" ] || fail "no file was saved as $WORK/carry.txt"
+save_as "$save" "$WORK/carry" "$WORK/carry.txt"
 
 "$BUILD/bin/tamrik-cli" infer "Golden Agouti" "Golden Agouti" Black "Golden Agouti=2" --lang en \
     -o "$WORK/cli.txt"
@@ -68,14 +61,7 @@ cmp "$WORK/carry.txt" "$WORK/cli.txt" || fail "the saved listing differs from ta
 # The File menu from its mnemonic; T is Export Chart's.
 press "$main" alt+f t
 export=$(wait_window '^Export Chart$') || fail "File > Export Chart opened no file dialog"
-xdotool windowfocus --sync "$export"
-xdotool type --delay 20 "$WORK/carry.svg"
-xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [ -s "$WORK/carry.svg" ] && break
-    sleep 0.2
-done
-[ -s "$WORK/carry.svg" ] || fail "no chart was exported as $WORK/carry.svg"
+save_as "$export" "$WORK/carry.svg"
 "$BUILD/bin/tamrik-cli" infer "Golden Agouti" "Golden Agouti" Black "Golden Agouti=2" --lang en \
     --chart "$WORK/cli.svg" >/dev/null
 # bars SVG: each bar's title and the fill of its bar, in order.

@@ -24,15 +24,8 @@ press "$dialog" Return
 main=$(wait_window '^Unbenannt - Velmora$') || fail "the main window did not appear"
 press "$main" ctrl+s
 save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
-xdotool windowfocus --sync "$save"
 # Typed straight away: the focus must be in the name field for the name to arrive there.
-xdotool type --delay 20 "$WORK/result"
-xdotool key --clearmodifiers Return
-for _ in $(seq 300); do
-    [ -s "$WORK/result.txt" ] && break
-    sleep 0.2
-done
-[ -s "$WORK/result.txt" ] || fail "no file was saved as $WORK/result.txt"
+save_as "$save" "$WORK/result" "$WORK/result.txt"
 
 wait_window '^result\.txt - Velmora$' >/dev/null || fail "the window is not titled after the file"
 

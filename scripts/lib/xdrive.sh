@@ -1,6 +1,6 @@
 # Sourced by the scripts that drive the real programs under an X server: their work folder
-# and programs, finding windows, pressing keys in them, pictures of them, and a test
-# installation of the program.
+# and programs, finding windows, pressing keys in them, saving through a file dialog,
+# pictures of them, and a test installation of the program.
 
 # own_x_server SCRIPT ARGUMENTS...: runs the script again under an X server of its own,
 # unless it already runs under one.
@@ -52,6 +52,21 @@ press() {
     shift
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers "$@"
+}
+
+# save_as DIALOG NAME [FILE]: NAME typed into the file dialog's name field, where the focus
+# must be, and Return; then waits for FILE (NAME itself unless given, for a dialog that adds
+# the extension) to be written, and fails when it is not.
+save_as() {
+    local dialog=$1 name=$2 file=${3:-$2}
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 20 "$name"
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 300); do
+        [ -s "$file" ] && return 0
+        sleep 0.2
+    done
+    fail "no file was saved as $file"
 }
 
 # picture_changes WINDOW BEFORE AFTER: pictures of the window into AFTER until one differs from
