@@ -16,10 +16,7 @@ install_program "$BUILD" "$program" "$WORK/xdg" en
 mkdir -p "$WORK/config"
 export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config
 
-start_program "$program/Tamrik"
-dialog=$(wait_window '^Velmora$') || fail "the parent-entry dialog did not appear"
-press "$dialog" Return
-main=$(wait_window ' - Velmora$') || fail "the main window did not appear"
+start_main main ' - Velmora$'
 press "$main" ctrl+shift+n
 colony=$(wait_window '^Untitled - Colony - Velmora$') || fail "New Colony opened no window"
 

@@ -43,10 +43,7 @@ wait_exit
 [ "$status" = 1 ] || fail "a FIFO on the command line ended the program with status $status"
 
 # The same FIFO through Ctrl+O: a message, and the window still answers.
-start_program "$program/Tamrik"
-dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog"
-press "$dialog" Return
-frame=$(wait_window '^Unbenannt - Velmora$') || fail "no main window"
+start_main frame '^Unbenannt - Velmora$'
 press "$frame" ctrl+o
 open=$(wait_window '^(Öffnen|Open)$') || fail "Ctrl+O opened no file dialog"
 xdotool windowfocus --sync "$open"
@@ -107,10 +104,7 @@ in_user_session "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/ke
 grep -q 'is read-only' "$WORK/err" || fail "tamrik-cli -o said: $(cat "$WORK/err")"
 [ "$(cat "$user/kept.txt")" = $'old listing\r' ] || fail "tamrik-cli -o changed the read-only file"
 
-start_program in_user_session "$program/Tamrik"
-dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog for the ordinary user"
-press "$dialog" Return
-frame=$(wait_window '^Unbenannt - Velmora$') || fail "no main window for the ordinary user"
+start_main frame '^Unbenannt - Velmora$' in_user_session "$program/Tamrik"
 press "$frame" ctrl+s
 save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
 xdotool windowfocus --sync "$save"

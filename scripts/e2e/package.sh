@@ -87,10 +87,7 @@ run_program() {
         unset LC_ALL LC_MESSAGES LANGUAGE
         export LANG=$locale XDG_CONFIG_DIRS=$config/xdg XDG_CONFIG_HOME=$config/home
         export XDG_DATA_DIRS=$root/usr/share
-        start_program "$root/usr/bin/tamrik"
-        dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog"
-        press "$dialog" Return
-        frame=$(wait_window "^$title\$") || fail "$lang: no main window titled '$title'"
+        start_main frame "^$title\$" "$root/usr/bin/tamrik"
         settle "$frame" "$PICTURES/$lang-report.png"
         # The menu opens by its mnemonic of the locale's language.
         settle root "$WORK/$lang-screen.png"

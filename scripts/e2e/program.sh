@@ -20,10 +20,7 @@ for lang in de en; do
 
     # Started from another folder: the program finds its files beside itself.
     cd "$WORK"
-    start_program "$program/Tamrik"
-    dialog=$(wait_window '^Velmora$') || fail "$lang: no parent-entry dialog"
-    press "$dialog" Return
-    frame=$(wait_window "^$title\$") || fail "$lang: no main window titled '$title'"
+    start_main frame "^$title\$"
     report="$WORK/$lang-report.png"
     import -window "$frame" "$report"
 

@@ -17,11 +17,8 @@ install_program "$BUILD" "$program" "$WORK/xdg"
 mkdir -p "$WORK/config"
 export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config
 
-start_program "$program/Tamrik"
-dialog=$(wait_window '^Velmora$') || fail "the parent-entry dialog did not appear"
 # OK with both parents as preset: Golden Agouti.
-press "$dialog" Return
-main=$(wait_window '^Unbenannt - Velmora$') || fail "the main window did not appear"
+start_main main '^Unbenannt - Velmora$'
 press "$main" ctrl+s
 save=$(wait_window '^(Speichern unter|Save As)$') || fail "Ctrl+S opened no file dialog"
 # Typed straight away: the focus must be in the name field for the name to arrive there.

@@ -34,6 +34,19 @@ start_program() {
     STARTED+=("$PROGRAM")
 }
 
+# start_main VARIABLE TITLE [COMMAND...]: starts the program (COMMAND, else $program/Tamrik),
+# confirms its parent-entry dialog as preset with Enter and waits for the main window whose
+# title matches TITLE; the window's id in VARIABLE.
+start_main() {
+    local variable=$1 title=$2 dialog window
+    shift 2
+    start_program "${@:-$program/Tamrik}"
+    dialog=$(wait_window '^Velmora$') || fail "no parent-entry dialog before '$title'"
+    press "$dialog" Return
+    window=$(wait_window "$title") || fail "no main window titled '$title'"
+    printf -v "$variable" %s "$window"
+}
+
 # The status of PROGRAM once it has ended, waited for generously, in status.
 wait_exit() {
     timeout 60 tail --pid="$PROGRAM" -f /dev/null || fail "the program did not end"
