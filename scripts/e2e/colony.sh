@@ -11,10 +11,7 @@ source "$(dirname "$0")/../lib/xdrive.sh"
 own_x_server "$0" "$BUILD"
 make_work
 
-program=$WORK/install
-install_program "$BUILD" "$program" "$WORK/xdg" en
-mkdir -p "$WORK/config"
-export XDG_CONFIG_DIRS=$WORK/xdg XDG_CONFIG_HOME=$WORK/config
+install_language "$BUILD" en
 
 start_main main ' - Velmora$'
 press "$main" ctrl+shift+n
