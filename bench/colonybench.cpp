@@ -1,6 +1,7 @@
 // The colony's inference of every animal and the planner's ranking of 20 sires x 20 dams, each
 // as a tamrik-cli process on registers bred by the register generator, beside tamrik-cli infer
 // of two open parents with five young as a process in the same run; and their peak memory.
+#include "cliprocess.h"
 #include "ratioreporter.h"
 #include "registergenerator.h"
 
@@ -10,11 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,39 +19,10 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 const std::string kOpen = "-- -- -- -- --";
 
-struct Exit {
-    int status = -1;
-    long peakKiB = 0;
-};
-
-// Runs tamrik-cli with its output thrown away.
-Exit RunCli(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {TAMRIK_CLI};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, TAMRIK_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)) {
-        return {};
-    }
-    return {WEXITSTATUS(status), usage.ru_maxrss};
-}
+using Exit = CCliProcess::Exit;
 
 // The registers, written once into a folder of their own, and how each run ended.
 class CRegisters {
@@ -125,9 +92,11 @@ CRegisters& Registers() {
 
 void Process(benchmark::State& state, const std::string& name,
              const std::vector<std::string>& arguments) {
+    // A register beyond the program's bound is refused (exit status 3): a figure, not a message.
+    static const CCliProcess cli(TAMRIK_CLI, CCliProcess::Errors::Discarded);
     Exit exit;
     for (auto _ : state) {
-        exit = RunCli(arguments);
+        exit = cli.Run(arguments);
         if (exit.status < 0) {
             state.SkipWithError("tamrik-cli did not run");
             break;

@@ -3,6 +3,7 @@
 // calculator's cross, in the same run; then tamrik-cli infer as a whole process beside a
 // worst-case cross process, and the infer process's peak memory; then the largest inputs, the
 // most young in all, as whole processes beside the five young.
+#include "cliprocess.h"
 #include "ratioreporter.h"
 
 #include "genetics/model.h"
@@ -12,16 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 const std::vector<std::string> kColours = {"Golden Agouti", "Black", "Argente Golden",
@@ -86,31 +80,11 @@ void InferFastTenThousandYoung(benchmark::State& state) {
     InferFastWith(state, 2000);
 }
 
-// Runs tamrik-cli with its output thrown away; the child's peak resident memory in KiB.
+// Runs tamrik-cli; its peak resident memory in KiB, or -1 when it failed.
 long RunCli(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {TAMRIK_CLI};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, TAMRIK_CLI, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss;
+    static const CCliProcess cli(TAMRIK_CLI, CCliProcess::Errors::Shown);
+    const CCliProcess::Exit exit = cli.Run(arguments);
+    return exit.status == 0 ? exit.peakKiB : -1;
 }
 
 std::vector<std::string> InferArguments() {
