@@ -45,12 +45,7 @@ done
 xdotool key --clearmodifiers ctrl+s
 save=$(wait_window '^Save As$') || fail "Save opened no file dialog"
 save_as "$save" "$WORK/colony.csv"
-# The file dialog's windows go as the search walks them, which can end one search early.
-titled=""
-for _ in 1 2 3; do
-    titled=$(wait_window '^colony\.csv - Colony - Velmora$' 2>/dev/null) && [ -n "$titled" ] && break
-done
-[ -n "$titled" ] || fail "the window is not titled after the file"
+wait_window '^colony\.csv - Colony - Velmora$' >/dev/null || fail "the window is not titled after the file"
 
 printf 'id,sex,colour,sire,dam,genotype\r\nSire,m,Golden Agouti,,,\r\nDam,f,Golden Agouti,,,\r\n3,,Black,Sire,Dam,\r\n4,,Golden Agouti,Sire,Dam,\r\n5,,Golden Agouti,Sire,Dam,\r\n' >"$WORK/expected.csv"
 cmp "$WORK/colony.csv" "$WORK/expected.csv" || fail "the saved register is not what was typed: $(cat -A "$WORK/colony.csv")"

@@ -54,9 +54,21 @@ wait_exit() {
     wait "$PROGRAM" || status=$?
 }
 
-# The id of the first visible window whose name matches $1, waited for generously.
+# The id of the first visible window whose name matches $1, waited for generously. A search
+# ends early when a window it walks goes meanwhile, as a file dialog's do: then it searches
+# again.
 wait_window() {
-    timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local deadline=$((SECONDS + 60)) found
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name "$1" \
+            2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # Gives the window the keyboard (there is no window manager) and presses the keys in it.
