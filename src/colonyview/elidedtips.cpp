@@ -5,8 +5,9 @@
 #include <QPixmap>
 #include <QToolTip>
 
-CElidedTips::CElidedTips(QAbstractItemView& view) : QObject(&view), m_view(view) {
-    view.viewport()->installEventFilter(this);
+CElidedTips::CElidedTips(QAbstractItemView& view)
+    : QObject(&view), m_view(view), m_viewport(view.viewport()) {
+    m_viewport->installEventFilter(this);
 }
 
 int CElidedTips::TextWidth(const QAbstractItemView& view, const QModelIndex& index) {
@@ -19,7 +20,8 @@ int CElidedTips::TextWidth(const QAbstractItemView& view, const QModelIndex& ind
 }
 
 bool CElidedTips::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_view.viewport() || event->type() != QEvent::ToolTip) {
+    // The viewport still has events while the view is torn down: the view is not asked then.
+    if (event->type() != QEvent::ToolTip || watched != m_viewport) {
         return QObject::eventFilter(watched, event);
     }
     const auto* help = static_cast<QHelpEvent*>(event);

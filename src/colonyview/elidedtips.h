@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAbstractItemView;
+class QWidget;
 
 // A cell's whole text in its tool tip where the column is too narrow for it, unless the model
 // has a tool tip of its own for the cell.
@@ -20,4 +21,5 @@ protected:
 
 private:
     QAbstractItemView& m_view;
+    QWidget* m_viewport; // the view's, which it deletes
 };
