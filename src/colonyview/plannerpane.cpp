@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 constexpr int kDecimals = 4;
@@ -101,8 +102,7 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
                   Text(IDS_PLANNER_ONE), Text(IDS_PLANNER_LITTER_ONE),
                   Text(IDS_PLANNER_INBREEDING)};
     m_pairs->setHeaderLabels(m_headings);
-    m_pairs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The header's length is then what the pairs need, for the pane's least width.
+    // Sized by FitHeadings as the pairs are shown.
     m_pairs->header()->setStretchLastSection(false);
     m_cross->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
@@ -248,41 +248,67 @@ void CPlannerPane::ShowRanked(const RankResult& result) {
 }
 
 void CPlannerPane::FitHeadings() {
-    // Where the pairs are wider than their room, a heading wider than its column's texts goes
-    // on two lines, and the pane is made as wide as the pairs then need, so that at large
-    // fonts they do not scroll sideways.
-    QHeaderView& header = *m_pairs->header();
-    m_pairs->setHeaderLabels(m_headings);
-    header.resizeSections(QHeaderView::ResizeToContents);
-    const int room = m_pairs->viewport()->width();
-    if (m_pairs->topLevelItemCount() == 0 || header.length() <= room) {
-        m_pairs->setMinimumWidth(0);
-        return;
-    }
+    // Each column as wide as its texts, measured here rather than by the view, whose measure
+    // of 400 rows would stall the window. Where the pairs are wider than their room, a
+    // heading wider than its column's texts goes on two lines and the pane is made as wide as
+    // the pairs then need, so that at large fonts they do not scroll sideways.
     const QStyle& style = *m_pairs->style();
-    const QFontMetrics heading(header.font());
-    const int headingPadding = 2 * style.pixelMetric(QStyle::PM_HeaderMargin) +
-                               style.pixelMetric(QStyle::PM_HeaderMarkSize);
     const QFontMetrics cell(m_pairs->font());
-    const int cellPadding = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    // The style's margins about a cell's text and its icon, with a little to spare.
+    const int margin = 4 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pairs) + 1);
     const int iconSide = m_pairs->iconSize().isValid()
                              ? m_pairs->iconSize().width()
                              : style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_pairs);
-    for (int column = 0; column < m_pairs->columnCount(); ++column) {
-        int widest = 0;
+    QHeaderView& header = *m_pairs->header();
+    const QFontMetrics heading(header.font());
+    const auto lineWidth = [&heading](const QString& text) {
+        int width = 0;
+        for (const QString& line : text.split('\n')) {
+            width = std::max(width, heading.horizontalAdvance(line));
+        }
+        return width;
+    };
+    const int columns = m_pairs->columnCount();
+    std::vector<int> widest(static_cast<std::size_t>(columns), 0);
+    std::vector<int> padding(static_cast<std::size_t>(columns), 0);
+    int oneLine = 0;
+    for (int column = 0; column < columns; ++column) {
+        const auto at = static_cast<std::size_t>(column);
         for (int row = 0; row < m_pairs->topLevelItemCount(); ++row) {
             const QTreeWidgetItem& item = *m_pairs->topLevelItem(row);
-            const int icon = item.icon(column).isNull() ? 0 : iconSide + cellPadding;
-            widest = std::max(widest, cell.horizontalAdvance(item.text(column)) + icon);
+            const int icon = item.icon(column).isNull() ? 0 : iconSide + margin;
+            widest[at] =
+                std::max(widest[at], cell.horizontalAdvance(item.text(column)) + icon + margin);
         }
-        const QString& label = m_headings.at(column);
-        if (heading.horizontalAdvance(label) + headingPadding > widest + cellPadding) {
-            m_pairs->headerItem()->setText(column, TwoLines(label));
-        }
+        padding[at] =
+            header.sectionSizeHint(column) - lineWidth(m_pairs->headerItem()->text(column));
+        oneLine += std::max(lineWidth(m_headings.at(column)) + padding[at], widest[at]);
     }
-    header.resizeSections(QHeaderView::ResizeToContents);
-    m_pairs->setMinimumWidth(header.length() + 2 * m_pairs->frameWidth() +
-                             m_pairs->verticalScrollBar()->sizeHint().width());
+    const bool wrap = m_pairs->topLevelItemCount() > 0 && oneLine > m_pairs->viewport()->width();
+    QStringList labels = m_headings;
+    std::vector<int> sizes(static_cast<std::size_t>(columns), 0);
+    int needed = 0;
+    for (int column = 0; column < columns; ++column) {
+        const auto at = static_cast<std::size_t>(column);
+        if (wrap && lineWidth(labels[column]) + padding[at] > widest[at]) {
+            labels[column] = TwoLines(labels[column]);
+        }
+        sizes[at] = std::max(lineWidth(labels[column]) + padding[at], widest[at]);
+        needed += sizes[at];
+    }
+    bool same = true;
+    for (int column = 0; column < columns; ++column) {
+        same = same && m_pairs->headerItem()->text(column) == labels[column];
+    }
+    if (!same) {
+        m_pairs->setHeaderLabels(labels);
+    }
+    for (int column = 0; column < columns; ++column) {
+        header.resizeSection(column, sizes[static_cast<std::size_t>(column)]);
+    }
+    m_pairs->setMinimumWidth(wrap ? needed + 2 * m_pairs->frameWidth() +
+                                        m_pairs->verticalScrollBar()->sizeHint().width()
+                                  : 0);
 }
 
 int CPlannerPane::SelectedPair() const {
