@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 class ColonyLayoutTest : public ColonyViewFixture {
 protected:
@@ -31,6 +33,18 @@ protected:
         text += "s2,m,Black,,\nd2,f,Golden Agouti,,\n";
         text += "s3,m,Golden Agouti,s1,d1\nd3,f,,s2,d2\nlast,f,,s3,d3\n";
         return text;
+    }
+    // The register's window as the screen of 1280 by 1024 opens it, its answer in; none when
+    // it does not come.
+    std::unique_ptr<CColonyWindow> ShownWindow() {
+        auto window = std::make_unique<CColonyWindow>(context, Read(Register()), QString(),
+                                                      CColonyWindow::DefaultCompute(context));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1152, 920);
+        window->show();
+        const bool ready = QTest::qWaitForWindowExposed(window.get()) &&
+                           QTest::qWaitFor([&window] { return !window->Worker().IsBusy(); }, 10000);
+        return ready ? std::move(window) : nullptr;
     }
     std::string longest;
 };
@@ -61,13 +75,9 @@ TEST_F(ColonyLayoutTest, TableAndPaneFitTheWindowAtLargeFonts) {
         SCOPED_TRACE(points);
         const std::optional<CApplicationFont> font =
             points > 0 ? std::optional<CApplicationFont>(std::in_place, points) : std::nullopt;
-        CColonyWindow window(context, Read(Register()), QString(),
-                             CColonyWindow::DefaultCompute(context));
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(1152, 920);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
+        const std::unique_ptr<CColonyWindow> shown = ShownWindow();
+        ASSERT_NE(shown, nullptr);
+        CColonyWindow& window = *shown;
         QTableView& table = window.Table();
         table.setCurrentIndex(table.model()->index(6, 0));
         QTest::qWait(50); // for the layouts the new rows ask for
@@ -106,13 +116,9 @@ TEST_F(ColonyLayoutTest, RankedPairsFitThePlannerAtLargeFonts) {
         SCOPED_TRACE(points);
         const std::optional<CApplicationFont> font =
             points > 0 ? std::optional<CApplicationFont>(std::in_place, points) : std::nullopt;
-        CColonyWindow window(context, Read(Register()), QString(),
-                             CColonyWindow::DefaultCompute(context));
-        window.setAttribute(Qt::WA_DeleteOnClose, false);
-        window.resize(1152, 920);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
+        const std::unique_ptr<CColonyWindow> shown = ShownWindow();
+        ASSERT_NE(shown, nullptr);
+        CColonyWindow& window = *shown;
         CPlannerPane& planner = window.Planner();
         window.findChild<QTabWidget*>()->setCurrentWidget(&planner);
         ASSERT_TRUE(planner.Rank());
