@@ -10,7 +10,14 @@ CPotentialTable::CPotentialTable(std::vector<int> variables, std::vector<int> si
         m_strides[i] = count;
         count *= static_cast<std::size_t>(m_sizes[i]);
     }
-    m_entries.assign(count, mpz_class(value));
+    // A 0 is left without limbs: most tables of sums are filled in by additions, which
+    // allocate each entry once at its size.
+    m_entries.resize(count);
+    if (value != 0) {
+        for (mpz_class& entry : m_entries) {
+            entry = value;
+        }
+    }
 }
 
 int CPotentialTable::GetStateOf(std::size_t entry, int variable) const {

@@ -284,25 +284,35 @@ CPotentialTable CTreeCalibration::GetTreeJoint(const std::vector<int>& variables
                 messages.erase(message);
             }
         }
-        std::vector<const CPotentialTable*> tables = {&table};
-        std::vector<int> kept;
-        const auto keep = [&](int variable) {
-            if ((Holds(variables, variable) ||
-                 (clique != top && Holds(cliques[clique].separator, variable))) &&
-                !Holds(kept, variable)) {
-                kept.insert(std::lower_bound(kept.begin(), kept.end(), variable), variable);
+        // The children's messages are taken in one at a time, each product summed onto what is
+        // still wanted: two targets' messages never meet the whole clique at once.
+        const auto wanted = [&](int variable, std::size_t next) {
+            if (Holds(variables, variable) ||
+                (clique != top && Holds(cliques[clique].separator, variable))) {
+                return true;
             }
+            return std::any_of(got.begin() + static_cast<std::ptrdiff_t>(next), got.end(),
+                               [&](const CPotentialTable& message) {
+                                   return Holds(message.GetVariables(), variable);
+                               });
         };
-        for (const int variable : table.GetVariables()) {
-            keep(variable);
-        }
-        for (const CPotentialTable& message : got) {
-            tables.push_back(&message);
-            for (const int variable : message.GetVariables()) {
-                keep(variable);
+        CPotentialTable summed;
+        std::vector<const CPotentialTable*> tables = {&table};
+        for (std::size_t next = 0; next == 0 || next < got.size(); ++next) {
+            if (next < got.size()) {
+                tables.push_back(&got[next]);
             }
+            std::vector<int> kept;
+            for (const CPotentialTable* factor : tables) {
+                for (const int variable : factor->GetVariables()) {
+                    if (wanted(variable, next + 1) && !Holds(kept, variable)) {
+                        kept.insert(std::lower_bound(kept.begin(), kept.end(), variable), variable);
+                    }
+                }
+            }
+            summed = CPotentialTable::SumOfProduct(tables, kept);
+            tables = {&summed};
         }
-        CPotentialTable summed = CPotentialTable::SumOfProduct(tables, kept);
         summed.Reduce();
         if (clique == top) {
             return summed;
