@@ -20,6 +20,23 @@ CPotentialTable::CPotentialTable(std::vector<int> variables, std::vector<int> si
     }
 }
 
+CPotentialTable::CPotentialTable(const CPotentialTable& other)
+    : m_variables(other.m_variables), m_sizes(other.m_sizes), m_strides(other.m_strides),
+      m_entries(other.m_entries.size()) {
+    for (std::size_t entry = 0; entry < m_entries.size(); ++entry) {
+        if (other.m_entries[entry] != 0) {
+            m_entries[entry] = other.m_entries[entry];
+        }
+    }
+}
+
+CPotentialTable& CPotentialTable::operator=(const CPotentialTable& other) {
+    if (this != &other) {
+        *this = CPotentialTable(other);
+    }
+    return *this;
+}
+
 int CPotentialTable::GetStateOf(std::size_t entry, int variable) const {
     const std::size_t at = static_cast<std::size_t>(
         std::lower_bound(m_variables.begin(), m_variables.end(), variable) - m_variables.begin());

@@ -12,6 +12,12 @@ public:
     CPotentialTable() = default;
     // Every weight is value.
     CPotentialTable(std::vector<int> variables, std::vector<int> sizes, unsigned long value);
+    // A copy's entries of 0 take no limbs, as most entries of a clique's weights are 0.
+    CPotentialTable(const CPotentialTable& other);
+    CPotentialTable& operator=(const CPotentialTable& other);
+    CPotentialTable(CPotentialTable&& other) noexcept = default;
+    CPotentialTable& operator=(CPotentialTable&& other) noexcept = default;
+    ~CPotentialTable() = default;
 
     const std::vector<int>& GetVariables() const { return m_variables; }
     const std::vector<int>& GetSizes() const { return m_sizes; }
