@@ -40,13 +40,56 @@ public:
     }
 
 private:
+    // The numbers of a table are mostly of a few limbs: their digits are worked out by
+    // divisions of the limbs by 10^19 rather than by the general conversion, less work.
     static void AppendInteger(std::string& text, const mpz_class& value) {
-        const std::size_t at = text.size();
-        // The estimate may be one digit too many.
-        text.resize(at + mpz_sizeinbase(value.get_mpz_t(), 10) + 1);
-        mpz_get_str(text.data() + at, 10, value.get_mpz_t());
-        text.resize(at + std::strlen(text.data() + at));
+        const mpz_srcptr number = value.get_mpz_t();
+        std::size_t limbs = mpz_size(number);
+        if (limbs > kShortLimbs) {
+            const std::size_t at = text.size();
+            // The estimate may be one digit too many.
+            text.resize(at + mpz_sizeinbase(number, 10) + 1);
+            mpz_get_str(text.data() + at, 10, number);
+            text.resize(at + std::strlen(text.data() + at));
+            return;
+        }
+        std::array<mp_limb_t, kShortLimbs> rest{};
+        for (std::size_t limb = 0; limb < limbs; ++limb) {
+            rest[limb] = mpz_getlimbn(number, static_cast<mp_size_t>(limb));
+        }
+        // Chunks of 19 digits, the lowest first; 10^19 is above 2^63, so each division leaves
+        // a quotient of at most as many limbs, and one fewer within two divisions.
+        std::array<mp_limb_t, 2 * kShortLimbs> chunks{};
+        std::size_t count = 0;
+        while (limbs > 1) {
+            chunks[count++] =
+                mpn_divrem_1(rest.data(), 0, rest.data(), static_cast<mp_size_t>(limbs), kChunk);
+            limbs -= rest[limbs - 1] == 0 ? 1 : 0;
+        }
+        AppendDigits(text, rest[0], 0);
+        while (count > 0) {
+            AppendDigits(text, chunks[--count], kChunkDigits);
+        }
     }
+
+    // At least width digits, 0s before.
+    static void AppendDigits(std::string& text, mp_limb_t value, int width) {
+        std::array<char, kChunkDigits + 1> digits{};
+        std::size_t at = digits.size();
+        do {
+            digits[--at] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (digits.size() - at < static_cast<std::size_t>(width)) {
+            digits[--at] = '0';
+        }
+        text.append(digits.data() + at, digits.size() - at);
+    }
+
+    static constexpr mp_limb_t kChunk = 10000000000000000000UL; // 10^19, below 2^64
+    static constexpr int kChunkDigits = 19;
+    static constexpr std::size_t kShortLimbs = 2;
+    static_assert(GMP_NUMB_BITS == 64);
 
     mpz_class m_units;
     mpz_class m_twice;
