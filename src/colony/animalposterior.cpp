@@ -57,24 +57,40 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
 
     // Only the combinations of states above 0 are genotypes of the answer: each group's are
     // walked, its state's part of the genotype's index, its weight and the divisor that weight
-    // shares with the total carried along.
+    // shares with the total carried along. A group of one such state, its weight its total,
+    // is left out of the weights and the total but for its part of the index: the same
+    // fractions of shorter numbers.
     struct Part {
         int genotype;
         const mpz_class* weight;
         mpz_class shared;
     };
-    std::vector<std::vector<Part>> parts(marginals.size());
+    std::vector<std::vector<Part>> parts;
+    int fixed = 0; // the index's part from the groups left out
+    mpz_class varying = 1;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
         const std::vector<int>& states = groups.GetStates(group, animal);
+        std::vector<Part>& own = parts.emplace_back();
         for (std::size_t i = 0; i < states.size(); ++i) {
             if (marginals[group][i] != 0) {
                 int genotype = 0;
                 for (const int locus : groups.GetLoci(group)) {
                     genotype += groups.GetPairOf(states[i], locus) * space.GetStride(locus);
                 }
-                Part& part = parts[group].emplace_back(Part{genotype, &marginals[group][i], {}});
-                mpz_gcd(part.shared.get_mpz_t(), part.weight->get_mpz_t(), total.get_mpz_t());
+                own.push_back(Part{genotype, &marginals[group][i], {}});
             }
+        }
+        if (own.size() == 1) {
+            fixed += own.front().genotype;
+            parts.pop_back();
+        } else {
+            varying *= totals[group];
+        }
+    }
+    total = varying;
+    for (std::vector<Part>& own : parts) {
+        for (Part& part : own) {
+            mpz_gcd(part.shared.get_mpz_t(), part.weight->get_mpz_t(), total.get_mpz_t());
         }
     }
     const std::size_t groupCount = parts.size();
@@ -83,7 +99,7 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
     std::vector<std::size_t> chosen; // per genotype, its part in each group
     std::vector<std::size_t> at(groupCount, 0);
     for (bool more = true; more;) {
-        int& genotype = items.emplace_back(0);
+        int& genotype = items.emplace_back(fixed);
         mpz_class& weight = weights.emplace_back(1);
         for (std::size_t group = 0; group < groupCount; ++group) {
             genotype += parts[group][at[group]].genotype;
