@@ -128,57 +128,102 @@ CPotentialTable CPotentialTable::SumOfProduct(const std::vector<const CPotential
             std::lower_bound(variables.begin(), variables.end(), variable) - variables.begin())]);
     }
     CPotentialTable sums(kept, std::move(keptSizes), 0);
-    // Per table, the sums last, the stride of each variable of them all, 0 where it lacks it.
+    if (tables.empty()) {
+        return sums;
+    }
+    // The first table's entries are walked in its order, each of the others' variables'
+    // combinations within an entry above 0: most of a clique's entries are 0.
     std::vector<const CPotentialTable*> all = tables;
     all.push_back(&sums);
-    std::vector<std::vector<std::size_t>> strides(all.size(),
-                                                  std::vector<std::size_t>(variables.size(), 0));
-    for (std::size_t t = 0; t < all.size(); ++t) {
+    const std::size_t count = all.size();
+    const CPotentialTable& first = *tables.front();
+    // Per variable of them all, its stride in each table, 0 where the table lacks it.
+    std::vector<std::size_t> strides(variables.size() * count, 0);
+    for (std::size_t t = 0; t < count; ++t) {
         for (std::size_t i = 0, j = 0; i < variables.size() && j < all[t]->m_variables.size();
              ++i) {
             if (variables[i] == all[t]->m_variables[j]) {
-                strides[t][i] = all[t]->m_strides[j++];
+                strides[i * count + t] = all[t]->m_strides[j++];
             }
         }
     }
-    std::size_t count = 1;
-    for (const int size : sizes) {
-        count *= static_cast<std::size_t>(size);
+    std::vector<std::size_t> own; // the first table's variables among them all, in order
+    std::vector<std::size_t> rest;
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        (std::binary_search(first.m_variables.begin(), first.m_variables.end(), variables[i])
+             ? own
+             : rest)
+            .push_back(i);
     }
-    std::vector<std::size_t> at(all.size(), 0);
-    std::vector<int> states(variables.size(), 0);
-    mpz_class product;
-    const std::size_t factors = tables.size();
-    for (std::size_t entry = 0; entry < count; ++entry) {
-        bool zero = false;
-        for (std::size_t t = 0; t < factors && !zero; ++t) {
-            zero = tables[t]->m_entries[at[t]] == 0;
-        }
-        if (!zero && factors > 0) {
-            mpz_class& sum = sums.m_entries[at[factors]];
-            if (factors == 1) {
-                sum += tables[0]->m_entries[at[0]];
-            } else {
-                product = tables[0]->m_entries[at[0]];
-                for (std::size_t t = 1; t + 1 < factors; ++t) {
-                    product *= tables[t]->m_entries[at[t]];
+    // Per combination of the rest, its offset in each table.
+    std::vector<std::size_t> offsets(count, 0);
+    {
+        std::vector<int> states(rest.size(), 0);
+        std::vector<std::size_t> at(count, 0);
+        for (bool more = true; more;) {
+            offsets.insert(offsets.end(), at.begin(), at.end());
+            more = false;
+            for (std::size_t r = rest.size(); r-- > 0 && !more;) {
+                const std::size_t i = rest[r];
+                for (std::size_t t = 0; t < count; ++t) {
+                    at[t] += strides[i * count + t];
                 }
-                mpz_addmul(sum.get_mpz_t(), product.get_mpz_t(),
-                           tables[factors - 1]->m_entries[at[factors - 1]].get_mpz_t());
+                more = ++states[r] < sizes[i];
+                if (!more) {
+                    for (std::size_t t = 0; t < count; ++t) {
+                        at[t] -= strides[i * count + t] * static_cast<std::size_t>(sizes[i]);
+                    }
+                    states[r] = 0;
+                }
             }
         }
-        // The next combination, the last variable fastest.
-        for (std::size_t i = variables.size(); i-- > 0;) {
-            for (std::size_t t = 0; t < all.size(); ++t) {
-                at[t] += strides[t][i];
+        offsets.erase(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+    const std::size_t combinations = offsets.size() / count;
+    const std::size_t factors = tables.size();
+    std::vector<std::size_t> base(count, 0);
+    std::vector<int> states(own.size(), 0);
+    mpz_class product;
+    for (std::size_t entry = 0; entry < first.m_entries.size(); ++entry) {
+        const mpz_class& weight = first.m_entries[entry];
+        if (weight != 0) {
+            for (std::size_t k = 0; k < combinations; ++k) {
+                const std::size_t* offset = &offsets[k * count];
+                bool zero = false;
+                for (std::size_t t = 1; t < factors && !zero; ++t) {
+                    zero = tables[t]->m_entries[base[t] + offset[t]] == 0;
+                }
+                if (zero) {
+                    continue;
+                }
+                mpz_class& sum = sums.m_entries[base[factors] + offset[factors]];
+                if (factors == 1) {
+                    sum += weight;
+                    continue;
+                }
+                const mpz_class* factor = &weight;
+                for (std::size_t t = 1; t + 1 < factors; ++t) {
+                    product = *factor * tables[t]->m_entries[base[t] + offset[t]];
+                    factor = &product;
+                }
+                const std::size_t last = factors - 1;
+                mpz_addmul(sum.get_mpz_t(), factor->get_mpz_t(),
+                           tables[last]->m_entries[base[last] + offset[last]].get_mpz_t());
             }
-            if (++states[i] < sizes[i]) {
+        }
+        // The first table's next entry, its last variable fastest.
+        for (std::size_t o = own.size(); o-- > 0;) {
+            const std::size_t i = own[o];
+            for (std::size_t t = 0; t < count; ++t) {
+                base[t] += strides[i * count + t];
+            }
+            if (++states[o] < sizes[i]) {
                 break;
             }
-            for (std::size_t t = 0; t < all.size(); ++t) {
-                at[t] -= strides[t][i] * static_cast<std::size_t>(sizes[i]);
+            for (std::size_t t = 0; t < count; ++t) {
+                base[t] -= strides[i * count + t] * static_cast<std::size_t>(sizes[i]);
             }
-            states[i] = 0;
+            states[o] = 0;
         }
     }
     return sums;
