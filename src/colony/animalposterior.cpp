@@ -97,13 +97,30 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
     std::vector<int> items;
     std::vector<mpz_class> weights;
     std::vector<std::size_t> chosen; // per genotype, its part in each group
+    std::size_t count = 1;
+    for (const std::vector<Part>& own : parts) {
+        count *= own.size();
+    }
+    items.reserve(count);
+    weights.reserve(count);
+    chosen.reserve(count * groupCount);
     std::vector<std::size_t> at(groupCount, 0);
     for (bool more = true; more;) {
         int& genotype = items.emplace_back(fixed);
-        mpz_class& weight = weights.emplace_back(1);
+        // The first product made at once, its limbs allocated once.
+        mpz_class& weight = weights.emplace_back();
+        if (groupCount == 0) {
+            weight = 1;
+        } else if (groupCount == 1) {
+            weight = *parts[0][at[0]].weight;
+        } else {
+            weight = *parts[0][at[0]].weight * *parts[1][at[1]].weight;
+        }
         for (std::size_t group = 0; group < groupCount; ++group) {
             genotype += parts[group][at[group]].genotype;
-            weight *= *parts[group][at[group]].weight;
+            if (group >= 2) {
+                weight *= *parts[group][at[group]].weight;
+            }
         }
         chosen.insert(chosen.end(), at.begin(), at.end());
         more = false;
