@@ -5,6 +5,7 @@
 #include "app/deinstallation.h"
 #include "app/geometrytracker.h"
 #include "app/statusbar.h"
+#include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
@@ -14,24 +15,12 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QUrl>
 
 namespace {
 // The prompt of a command: its string up to the "\n" before the short name.
 QString Prompt(const CResourceSet& resources, int command) {
     const std::string text = resources.String(command);
     return QString::fromStdString(text.substr(0, text.find('\n')));
-}
-
-// The first local file of a drop, empty when there is none.
-QString DroppedFile(const QMimeData* data) {
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) {
-            return url.toLocalFile();
-        }
-    }
-    return {};
 }
 } // namespace
 
@@ -155,13 +144,13 @@ void CMainFrame::OnDeinstallation() {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) {
+    if (!CDroppedFile::First(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
+    const QString path = CDroppedFile::First(event->mimeData());
     if (path.isEmpty() || !m_openFile) {
         return;
     }

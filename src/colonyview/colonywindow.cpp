@@ -10,6 +10,7 @@
 #include "colonyview/elidedtips.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
+#include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -47,15 +47,6 @@ QStringList Headers(const CResourceSet& resources) {
         headers.push_back(QString::fromStdString(resources.String(IDS_COLONY_HEADER_ID + kind)));
     }
     return headers;
-}
-
-QString DroppedFile(const QMimeData* data) {
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) {
-            return url.toLocalFile();
-        }
-    }
-    return {};
 }
 } // namespace
 
@@ -464,13 +455,13 @@ void CColonyWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CColonyWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty()) {
+    if (!CDroppedFile::First(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void CColonyWindow::dropEvent(QDropEvent* event) {
-    const QString path = DroppedFile(event->mimeData());
+    const QString path = CDroppedFile::First(event->mimeData());
     if (!path.isEmpty()) {
         event->acceptProposedAction();
         emit OpenRequested(path);
