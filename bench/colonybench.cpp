@@ -5,9 +5,9 @@
 #include "ratioreporter.h"
 #include "registergenerator.h"
 
-#include "colony/register.h"
 #include "genetics/model.h"
 #include "inference/genotypespace.h"
+#include "register/register.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 // floor of the same file and keys in a bare QTableView on a QStandardItemModel; then the
 // planner's ranking with the longest the GUI thread stalls meanwhile. Prints medians of five
 // runs and ratios.
-#include "colony/register.h"
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonymodel.h"
 #include "colonyview/colonywindow.h"
@@ -13,6 +12,7 @@
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
 #include "keylatency.h"
+#include "register/register.h"
 #include "registergenerator.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"

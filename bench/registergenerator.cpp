@@ -1,7 +1,7 @@
 #include "registergenerator.h"
 
-#include "colony/csvrecord.h"
-#include "colony/csvwriter.h"
+#include "register/csvrecord.h"
+#include "register/csvwriter.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include "cli/colonyinput.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
-#include "colony/colonyreport.h"
-#include "colony/colonytable.h"
+#include "pedigree/colonyreport.h"
+#include "pedigree/colonytable.h"
 
 #include <numeric>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "colony/colonyinference.h"
-#include "colony/register.h"
 #include "genetics/model.h"
 #include "inference/genotypespace.h"
+#include "pedigree/colonyinference.h"
+#include "register/register.h"
 
 #include <QString>
 

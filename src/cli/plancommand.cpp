@@ -1,13 +1,13 @@
 #include "cli/plancommand.h"
 
+#include "breeding/pairplanner.h"
+#include "breeding/planreport.h"
+#include "breeding/plantable.h"
 #include "cli/argumenttext.h"
 #include "cli/cliobjects.h"
 #include "cli/colonyinput.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
-#include "colony/pairplanner.h"
-#include "colony/planreport.h"
-#include "colony/plantable.h"
 
 namespace {
 const char* const kUsage =

@@ -1,10 +1,10 @@
 #include "colonyview/colonydelegate.h"
 
-#include "colony/animalfields.h"
 #include "colonyview/colonymodel.h"
 #include "colonyview/colournames.h"
 #include "colonyview/parentoffers.h"
 #include "genetics/colourtable.h"
+#include "register/animalfields.h"
 
 #include <QAbstractProxyModel>
 #include <QComboBox>

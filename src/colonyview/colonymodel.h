@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colony/register.h"
 #include "colonyview/registermessages.h"
+#include "register/register.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,7 +1,5 @@
 #include "colonyview/colonywindow.h"
 
-#include "colony/colonyinference.h"
-#include "colony/colonytable.h"
 #include "colonyview/colonydelegate.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonymodel.h"
@@ -12,6 +10,8 @@
 #include "colonyview/plannerpane.h"
 #include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
+#include "pedigree/colonyinference.h"
+#include "pedigree/colonytable.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 

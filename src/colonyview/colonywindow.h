@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colony/register.h"
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonyworker.h"
 #include "colonyview/registermessages.h"
 #include "genetics/genotype.h"
+#include "register/register.h"
 
 #include <QMainWindow>
 

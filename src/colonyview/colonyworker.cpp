@@ -1,6 +1,6 @@
 #include "colonyview/colonyworker.h"
 
-#include "colony/colonyinference.h"
+#include "pedigree/colonyinference.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

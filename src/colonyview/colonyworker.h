@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "colony/pedigree.h"
+#include "register/pedigree.h"
 
 #include <atomic>
 #include <functional>

@@ -1,7 +1,5 @@
 #include "colonyview/detailpane.h"
 
-#include "colony/colonyinference.h"
-#include "colony/register.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/fittedtree.h"
 #include "colonyview/pedigreepicture.h"
@@ -9,6 +7,8 @@
 #include "genetics/colourtable.h"
 #include "inference/fractiontext.h"
 #include "inference/inferencetable.h"
+#include "pedigree/colonyinference.h"
+#include "register/register.h"
 #include "resources/resourceset.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "colonyview/pedigreepicture.h"
 
-#include "colony/register.h"
 #include "colonyview/swatchicon.h"
+#include "register/register.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
 #include "colonyview/plannerpane.h"
 
+#include "breeding/pairplanner.h"
 #include "chart/chartdata.h"
 #include "chart/chartview.h"
-#include "colony/colonyinference.h"
-#include "colony/pairplanner.h"
-#include "colony/register.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colournames.h"
 #include "colonyview/statusline.h"
 #include "colonyview/swatchicon.h"
 #include "inference/fractiontext.h"
+#include "pedigree/colonyinference.h"
+#include "register/register.h"
 #include "resources/resourceset.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "colonyview/rankworker.h"
 
-#include "colony/colonyinference.h"
 #include "genetics/colourtable.h"
+#include "pedigree/colonyinference.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

@@ -4,7 +4,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 
-#include "colony/pairplanner.h"
+#include "breeding/pairplanner.h"
 
 #include <atomic>
 #include <functional>

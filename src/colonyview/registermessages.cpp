@@ -1,6 +1,6 @@
 #include "colonyview/registermessages.h"
 
-#include "colony/registertext.h"
+#include "register/registertext.h"
 #include "report/messagetext.h"
 #include "settings/stringsource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colony/register.h"
 #include "colonyview/colonystrings.h"
+#include "register/register.h"
 
 #include <QString>
 

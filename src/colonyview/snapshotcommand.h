@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colony/register.h"
+#include "register/register.h"
 
 #include <QUndoCommand>
 

@@ -28,6 +28,14 @@ std::string CInferenceSections::WithNumber(std::string_view text, std::size_t nu
     return result;
 }
 
+std::string CInferenceSections::WithText(std::string_view text, std::string_view value) {
+    std::string result(text);
+    if (const std::size_t at = result.find("%s"); at != std::string::npos) {
+        result.replace(at, 2, value);
+    }
+    return result;
+}
+
 void CInferenceSections::WriteHeading(const std::string& title, int blankLines) {
     m_listing.AddBlankLines(blankLines);
     m_listing.AddLine(m_rule);

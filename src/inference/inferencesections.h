@@ -23,6 +23,8 @@ public:
 
     // text with its "%d" replaced by the number.
     static std::string WithNumber(std::string_view text, std::size_t number);
+    // text with its "%s" replaced by the value.
+    static std::string WithText(std::string_view text, std::string_view value);
     void WriteHeading(const std::string& title, int blankLines);
     // The pairs of each locus in a column of its own; pairsAt gives a locus's pairs.
     void WritePairs(const std::function<const std::vector<ItemProbability>&(int)>& pairsAt);

@@ -36,3 +36,19 @@ std::size_t CUtf8::SequenceLength(std::string_view text, char32_t& character) {
     const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
     return character < minimum || surrogate || character > 0x10FFFF ? 0 : length;
 }
+
+std::size_t CUtf8::FirstInvalid(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t character = 0;
+        const std::size_t length = SequenceLength(text.substr(at), character);
+        if (length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
+}

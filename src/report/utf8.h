@@ -10,4 +10,6 @@ public:
     // The length of the UTF-8 sequence at the front of text, with its character, or 0 when
     // it is not one: overlong forms, surrogates and values beyond U+10FFFF are not characters.
     static std::size_t SequenceLength(std::string_view text, char32_t& character);
+    // The offset of the first byte that does not begin a character, or npos for UTF-8 text.
+    static std::size_t FirstInvalid(std::string_view text);
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colony/register.h"
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonymodel.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
+#include "register/register.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 

@@ -1,6 +1,3 @@
-#include "colony/colonyinference.h"
-#include "colony/colonytable.h"
-#include "colony/registertext.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonywindow.h"
 #include "colonyview/colonywindows.h"
@@ -8,6 +5,9 @@
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/registermessages.h"
 #include "colonyviewfixture.h"
+#include "pedigree/colonyinference.h"
+#include "pedigree/colonytable.h"
+#include "register/registertext.h"
 
 #include <QComboBox>
 #include <QFile>

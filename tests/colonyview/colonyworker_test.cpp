@@ -1,6 +1,6 @@
-#include "colony/colonyinference.h"
 #include "colonyview/colonyworker.h"
 #include "colonyviewfixture.h"
+#include "pedigree/colonyinference.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "colony/colonyinference.h"
 #include "colonyview/colonywindow.h"
 #include "colonyview/plannerpane.h"
 #include "colonyview/statusline.h"
 #include "colonyviewfixture.h"
 #include "inference/inferencetable.h"
+#include "pedigree/colonyinference.h"
 
 #include "chart/chartdata.h"
 #include "colonyview/colonystrings.h"

@@ -1,8 +1,8 @@
-#include "colony/register.h"
-#include "colony/registertext.h"
 #include "colonyview/registermessages.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
+#include "register/register.h"
+#include "register/registertext.h"
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 

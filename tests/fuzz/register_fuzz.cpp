@@ -3,9 +3,9 @@
 // back the same bytes. Edits taken from the
 // input itself are either refused, leaving the bytes as they were, or give bytes that read back
 // as the register edited.
-#include "colony/register.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
+#include "register/register.h"
 #include "settings/settings.h"
 
 #include <cstdint>

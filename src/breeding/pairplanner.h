@@ -1,0 +1,57 @@
+#pragma once
+
+#include "breeding/kinship.h"
+#include "genetics/colourtable.h"
+#include "inference/inferenceanswer.h"
+#include "pedigree/colonyinference.h"
+#include "pedigree/jointsweep.h"
+
+#include <gmpxx.h>
+
+#include <atomic>
+#include <span>
+#include <vector>
+
+// A pair of the register ranked by its chance of a colour.
+struct PlannedPair {
+    int sire = 0;
+    int dam = 0;
+    mpq_class probability; // that one young has the colour
+    mpq_class litter;      // that a litter has at least one of it
+    mpq_class inbreeding;  // of their young
+};
+
+// The colours of a young of two animals of an answered colony, jointly over the two parents'
+// genotypes given everything recorded (a young of theirs without a record, group by group of
+// loci), and pairs ranked by the chance of a colour.
+class CPairPlanner {
+public:
+    // More pairs than this are not ranked: each sire costs a sweep of the whole pedigree.
+    static constexpr long long kMaxPairs = 400;
+
+    CPairPlanner(const CColonyInference& inference, const CColourTable& colours);
+
+    // Most probable first, ties by colour index; empty when stopped.
+    std::vector<ItemProbability> GetNextColours(int sire, int dam,
+                                                const std::atomic<bool>* stop = nullptr);
+    // Wright's coefficient of the young, from the pedigree alone.
+    mpq_class GetInbreeding(int sire, int dam) { return m_kinship.GetKinship(sire, dam); }
+    // How many pairs Rank weighs: every sire with every dam but itself.
+    static long long CountPairs(std::span<const int> sires, std::span<const int> dams);
+    // Every sire with every dam but itself: most probable first, ties by lower inbreeding,
+    // then in file order. Empty when stopped, which is looked at before every pair.
+    std::vector<PlannedPair> Rank(std::span<const int> sires, std::span<const int> dams, int colour,
+                                  int litter, const std::atomic<bool>* stop = nullptr);
+
+private:
+    // Per group, the weights of the young's states, from sweeps of the sire's states.
+    std::vector<std::vector<mpz_class>> YoungStates(const std::vector<CJointSweep>& sweeps,
+                                                    int sire, int dam) const;
+    // The genotype's weight: the product of its states' in the groups.
+    mpz_class GenotypeWeight(const std::vector<std::vector<mpz_class>>& young, int genotype) const;
+    std::vector<CJointSweep> Sweeps(int sire, const std::atomic<bool>* stop) const;
+
+    const CColonyInference& m_inference;
+    std::vector<int> m_colourOf; // per genotype
+    CKinship m_kinship;
+};

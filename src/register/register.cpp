@@ -1,0 +1,363 @@
+#include "register/register.h"
+
+#include "register/csvreader.h"
+#include "register/csvwriter.h"
+#include "register/pedigreecheck.h"
+#include "register/registertext.h"
+#include "report/atomicfile.h"
+#include "report/messagetext.h"
+#include "report/utf8.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::array<std::string_view, CRegister::kColumnKinds> kColumnNames = {
+    "id", "sex", "colour", "sire", "dam", "genotype"};
+
+// The column a header's name stands for, or kOtherColumn.
+int KindOfName(std::string_view name) {
+    std::string lower(CAnimalFields::Trim(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    if (lower == "color") {
+        return CRegister::ColumnColour;
+    }
+    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), lower);
+    return found == kColumnNames.end() ? CRegister::kOtherColumn
+                                       : static_cast<int>(found - kColumnNames.begin());
+}
+
+const std::string kNoText;
+constexpr std::size_t kReadChunk = 64 * 1024;
+} // namespace
+
+RegisterError CRegister::MakeError(int line, std::string field, FieldProblem why) {
+    std::string reason = CRegisterText::English(why.problem, why.args);
+    return {line, std::move(field), std::move(reason), why.problem, std::move(why.args)};
+}
+
+CRegister::CRegister(const CColourTable& colours, const CGenotypeSpace& space)
+    : m_fields(colours, space) {
+    m_header.line = 1;
+    m_header.end = m_lineEnd;
+    m_columns.fill(-1);
+    for (int kind = 0; kind < kColumnKinds; ++kind) {
+        AddColumn(static_cast<Column>(kind));
+    }
+    m_size = Write().size();
+}
+
+std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTable& colours,
+                                         const CGenotypeSpace& space, RegisterError& error) {
+    if (bytes.size() > kMaxFileSize) {
+        error = MakeError(0, "", {RegisterProblem::TooLarge, {}});
+        return std::nullopt;
+    }
+    CRegister read(colours, space);
+    read.m_size = bytes.size();
+    read.m_byteOrderMark = bytes.starts_with(kByteOrderMark);
+    const std::string_view text = bytes.substr(read.m_byteOrderMark ? kByteOrderMark.size() : 0);
+    if (const std::size_t bad = CUtf8::FirstInvalid(text); bad != std::string_view::npos) {
+        const auto line = static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
+        error = MakeError(line + 1, "", {RegisterProblem::NotUtf8File, {}});
+        return std::nullopt;
+    }
+    read.m_separator = CCsvReader::SeparatorOf(text);
+    CCsvReader reader(text, read.m_separator);
+    const auto csvError = [&read](const CsvError& problem) {
+        const bool named = problem.field < read.GetColumnCount();
+        return MakeError(problem.line,
+                         named ? std::string(CAnimalFields::Trim(read.GetColumnName(problem.field)))
+                               : std::string(),
+                         {problem.problem, {}});
+    };
+    read.m_header = {};
+    read.m_header.line = 1;
+    CsvError problem;
+    if (reader.AtEnd()) {
+        error = MakeError(1, "id", {RegisterProblem::NoHeader, {}});
+        return std::nullopt;
+    }
+    if (!reader.ReadRecord(read.m_header, problem)) {
+        error = MakeError(problem.line, "", {problem.problem, {}});
+        return std::nullopt;
+    }
+    if (!read.ReadHeader(error)) {
+        return std::nullopt;
+    }
+    while (!reader.AtEnd()) {
+        CsvRecord& record = read.m_records.emplace_back();
+        if (!reader.ReadRecord(record, problem)) {
+            error = csvError(problem);
+            return std::nullopt;
+        }
+        if (IsEmpty(record)) {
+            continue;
+        }
+        if (record.fields.size() > read.m_header.fields.size()) {
+            error = MakeError(record.line, "",
+                          {RegisterProblem::TooManyFields,
+                           {std::to_string(record.fields.size()),
+                            std::to_string(read.m_header.fields.size())}});
+            return std::nullopt;
+        }
+        if (read.GetAnimalCount() == kMaxAnimals) {
+            error = MakeError(record.line, "",
+                          {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
+            return std::nullopt;
+        }
+        Animal& animal = read.m_animals.emplace_back();
+        animal.record = read.m_records.size() - 1;
+        if (std::optional<RegisterError> invalid = read.ReadAnimal(record, animal)) {
+            error = std::move(*invalid);
+            return std::nullopt;
+        }
+    }
+    if (std::optional<RegisterError> invalid = read.Resolve(read.m_animals)) {
+        error = std::move(*invalid);
+        return std::nullopt;
+    }
+    if (!read.m_header.end.empty()) {
+        read.m_lineEnd = read.m_header.end;
+    }
+    return read;
+}
+
+std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
+                                             const CColourTable& colours,
+                                             const CGenotypeSpace& space, RegisterError& error) {
+    const auto fail = [&error](FieldProblem why) {
+        error = MakeError(0, "", std::move(why));
+        return std::nullopt;
+    };
+    const auto failWith = [&fail](int code) {
+        return fail({RegisterProblem::CannotRead, {std::generic_category().message(code)}});
+    };
+    std::error_code code;
+    const std::filesystem::file_type type = std::filesystem::status(path, code).type();
+    if (type == std::filesystem::file_type::directory) {
+        return failWith(EISDIR);
+    }
+    // Opening a FIFO waits for a writer, and a device need never end: neither is opened.
+    if (!code && type != std::filesystem::file_type::regular) {
+        return fail({RegisterProblem::NotRegularFile, {}});
+    }
+    // Known from its size before a byte is read.
+    if (!code && std::filesystem::file_size(path, code) > kMaxFileSize && !code) {
+        return fail({RegisterProblem::TooLarge, {}});
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return failWith(errno != 0 ? errno : EIO);
+    }
+    std::string bytes;
+    std::array<char, kReadChunk> chunk{};
+    while (bytes.size() <= kMaxFileSize &&
+           file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad()) {
+        return failWith(EIO);
+    }
+    return Read(bytes, colours, space, error);
+}
+
+bool CRegister::HasRegisterHeader(std::string_view bytes) {
+    const std::string_view text =
+        bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    CCsvReader reader(text, CCsvReader::SeparatorOf(text));
+    CsvRecord header;
+    CsvError error;
+    return !reader.AtEnd() && reader.ReadRecord(header, error) &&
+           std::any_of(header.fields.begin(), header.fields.end(),
+                       [](const CsvField& field) { return KindOfName(field.text) == ColumnId; });
+}
+
+std::string CRegister::FormatError(std::string_view file, const RegisterError& error) {
+    std::string message = "\"" + CMessageText::OneLine(file) + "\"";
+    if (error.line > 0) {
+        message += ", line " + std::to_string(error.line);
+    }
+    if (!error.field.empty()) {
+        message += ", field " + CMessageText::Quote(error.field);
+    }
+    return message + ": " + error.reason;
+}
+
+bool CRegister::ReadHeader(RegisterError& error) {
+    m_columns.fill(-1);
+    m_kinds.clear();
+    for (std::size_t column = 0; column < m_header.fields.size(); ++column) {
+        const std::string& name = m_header.fields[column].text;
+        const int kind = KindOfName(name);
+        m_kinds.push_back(kind);
+        if (kind == kOtherColumn) {
+            continue;
+        }
+        if (m_columns[Index(kind)] >= 0) {
+            error =
+                MakeError(1, std::string(CAnimalFields::Trim(name)),
+                      {RegisterProblem::SecondColumn, {std::string(kColumnNames[Index(kind)])}});
+            return false;
+        }
+        m_columns[Index(kind)] = static_cast<int>(column);
+    }
+    if (m_columns[ColumnId] < 0) {
+        error = MakeError(1, "id", {RegisterProblem::NoIdColumn, {}});
+        return false;
+    }
+    return true;
+}
+
+bool CRegister::IsEmpty(const CsvRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const CsvField& field) { return !field.quoted && field.text.empty(); });
+}
+
+std::string_view CRegister::FieldText(const CsvRecord& record, Column kind) const {
+    const int column = m_columns[kind];
+    return column >= 0 && Index(column) < record.fields.size() ? record.fields[Index(column)].text
+                                                               : std::string_view();
+}
+
+const std::string& CRegister::Field(int animal, Column kind) const {
+    const int column = m_columns[kind];
+    return column >= 0 ? GetField(animal, column) : kNoText;
+}
+
+const std::string& CRegister::GetField(int animal, int column) const {
+    const CsvRecord& record = m_records[RecordOf(animal)];
+    return Index(column) < record.fields.size() ? record.fields[Index(column)].text : kNoText;
+}
+
+const std::string& CRegister::GetColumnName(int column) const {
+    return m_header.fields[Index(column)].text;
+}
+
+int CRegister::FindAnimal(std::string_view id) const {
+    for (int animal = 0; animal < GetAnimalCount(); ++animal) {
+        if (GetId(animal) == id) {
+            return animal;
+        }
+    }
+    return -1;
+}
+
+Pedigree CRegister::GetPedigree() const {
+    Pedigree pedigree;
+    pedigree.reserve(m_animals.size());
+    for (const Animal& animal : m_animals) {
+        pedigree.push_back(animal.pedigree);
+    }
+    return pedigree;
+}
+
+int CRegister::AddColumn(Column kind) {
+    if (m_columns[kind] < 0) {
+        m_columns[kind] = GetColumnCount();
+        m_kinds.push_back(kind);
+        const bool first = m_header.fields.empty();
+        m_header.fields.push_back({std::string(kColumnNames[kind]), false, true});
+        m_size += kColumnNames[kind].size() + (first ? 0 : 1);
+    }
+    return m_columns[kind];
+}
+
+RegisterError CRegister::ErrorAt(const CsvRecord& record, int column, FieldProblem why) const {
+    return MakeError(record.line,
+                     column < 0 ? std::string()
+                                : std::string(CAnimalFields::Trim(GetColumnName(column))),
+                     std::move(why));
+}
+
+std::optional<RegisterError> CRegister::ReadAnimal(const CsvRecord& record, Animal& animal) const {
+    FieldProblem why;
+    if (!CAnimalFields::CheckId(FieldText(record, ColumnId), why)) {
+        return ErrorAt(record, m_columns[ColumnId], std::move(why));
+    }
+    if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, why)) {
+        return ErrorAt(record, m_columns[ColumnSex], std::move(why));
+    }
+    PedigreeAnimal& pedigree = animal.pedigree;
+    if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, why)) {
+        return ErrorAt(record, m_columns[ColumnColour], std::move(why));
+    }
+    if (!m_fields.ReadGenotype(FieldText(record, ColumnGenotype), pedigree.genotype, why)) {
+        return ErrorAt(record, m_columns[ColumnGenotype], std::move(why));
+    }
+    if (pedigree.colour >= 0 && pedigree.genotype &&
+        !m_fields.Fits(pedigree.colour, *pedigree.genotype)) {
+        return ErrorAt(
+            record, m_columns[ColumnGenotype],
+            {RegisterProblem::ColourGenotype,
+             {CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnColour))),
+              CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnGenotype)))}});
+    }
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::Resolve(std::vector<Animal>& animals) const {
+    std::vector<PedigreeEntry> entries;
+    entries.reserve(animals.size());
+    for (const Animal& animal : animals) {
+        const CsvRecord& record = m_records[animal.record];
+        entries.push_back({FieldText(record, ColumnId),
+                           animal.sex,
+                           record.line,
+                           {CAnimalFields::Trim(FieldText(record, ColumnSire)),
+                            CAnimalFields::Trim(FieldText(record, ColumnDam))}});
+    }
+    std::vector<std::array<int, 2>> parents;
+    PedigreeProblem problem;
+    if (!CPedigreeCheck::Resolve(entries, parents, problem)) {
+        constexpr std::array<Column, 3> kFields = {ColumnId, ColumnSire, ColumnDam};
+        return ErrorAt(m_records[animals[Index(problem.animal)].record],
+                       m_columns[kFields[problem.field]], std::move(problem.why));
+    }
+    for (std::size_t i = 0; i < animals.size(); ++i) {
+        animals[i].pedigree.sire = parents[i][CPedigreeCheck::kSire];
+        animals[i].pedigree.dam = parents[i][CPedigreeCheck::kDam];
+    }
+    return std::nullopt;
+}
+
+void CRegister::NumberLines() {
+    int line = 1;
+    const auto number = [&line](CsvRecord& record) {
+        record.line = line;
+        for (const CsvField& field : record.fields) {
+            line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+        }
+        line += record.end.empty() ? 0 : 1;
+    };
+    number(m_header);
+    std::for_each(m_records.begin(), m_records.end(), number);
+}
+
+std::size_t CRegister::WrittenSize(const CsvRecord& record) const {
+    std::string written;
+    CCsvWriter::AppendRecord(written, record, m_separator);
+    return written.size();
+}
+
+std::string CRegister::Write() const {
+    std::string bytes;
+    bytes.reserve(m_size);
+    if (m_byteOrderMark) {
+        bytes += kByteOrderMark;
+    }
+    CCsvWriter::AppendRecord(bytes, m_header, m_separator);
+    for (const CsvRecord& record : m_records) {
+        CCsvWriter::AppendRecord(bytes, record, m_separator);
+    }
+    return bytes;
+}
+
+bool CRegister::Save(const std::filesystem::path& path, std::string& error) const {
+    return CAtomicFile::Write(path, Write(), error);
+}

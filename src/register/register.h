@@ -1,0 +1,132 @@
+#pragma once
+
+#include "genetics/colourtable.h"
+#include "inference/genotypespace.h"
+#include "register/animalfields.h"
+#include "register/csvrecord.h"
+#include "register/pedigree.h"
+#include "register/registerproblem.h"
+#include "register/sex.h"
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What is wrong with a register: the physical line where the record begins (where the quote
+// opens, for an unclosed one; 0 for the file as a whole), the column's name as the header
+// writes it (empty where no column is meant), and why: in English, and as the problem with
+// its values for a text in another language.
+struct RegisterError {
+    int line = 0;
+    std::string field;
+    std::string reason;
+    RegisterProblem problem = RegisterProblem::TooLarge;
+    std::vector<std::string> args;
+};
+
+// A colony's register, a CSV file of one animal a record under a header of named columns,
+// as read: every record, empty line and column kept as the file had it, so that writing it
+// back unchanged gives the same bytes. Every animal in it has passed the register's rules,
+// after each edit as well. The colour table and genotype space it is given must outlive it.
+class CRegister {
+public:
+    static constexpr int kMaxAnimals = 10000;
+    static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+
+    // The columns the register reads, by their names in the header; others are kept as text.
+    enum Column { ColumnId, ColumnSex, ColumnColour, ColumnSire, ColumnDam, ColumnGenotype };
+    static constexpr int kColumnKinds = ColumnGenotype + 1;
+    static constexpr int kOtherColumn = -1;
+
+    // An empty register with every column the register reads, lines ended by CR LF.
+    CRegister(const CColourTable& colours, const CGenotypeSpace& space);
+
+    // The register of the file's bytes, or nothing with the first error.
+    static std::optional<CRegister> Read(std::string_view bytes, const CColourTable& colours,
+                                         const CGenotypeSpace& space, RegisterError& error);
+    // The same from a file; a file larger than kMaxFileSize is refused before it is read.
+    static std::optional<CRegister> ReadFile(const std::filesystem::path& path,
+                                             const CColourTable& colours,
+                                             const CGenotypeSpace& space, RegisterError& error);
+    // Whether the bytes begin with a register's header, a first line with an id column: a file
+    // meant as a register, whatever its animals hold.
+    static bool HasRegisterHeader(std::string_view bytes);
+    // One line: the file, the line and the field, and the reason.
+    static std::string FormatError(std::string_view file, const RegisterError& error);
+
+    int GetAnimalCount() const { return static_cast<int>(m_animals.size()); }
+    const std::string& GetId(int animal) const { return Field(animal, ColumnId); }
+    Sex GetSex(int animal) const { return m_animals[Index(animal)].sex; }
+    // The physical line where the animal's record begins in the file as it would be written.
+    int GetLine(int animal) const { return m_records[RecordOf(animal)].line; }
+    // The animal of the id, -1 when there is none.
+    int FindAnimal(std::string_view id) const;
+    const PedigreeAnimal& GetAnimal(int animal) const { return m_animals[Index(animal)].pedigree; }
+    // Every animal in file order, as the inference takes them.
+    Pedigree GetPedigree() const;
+
+    int GetColumnCount() const { return static_cast<int>(m_header.fields.size()); }
+    // The column's name as the header writes it.
+    const std::string& GetColumnName(int column) const;
+    // Which column the register reads it as, or kOtherColumn.
+    int GetColumnKind(int column) const { return m_kinds[Index(column)]; }
+    // The column of a kind, -1 when the file has none.
+    int FindColumn(Column kind) const { return m_columns[kind]; }
+    // The column of the kind, added after the others when the file has none.
+    int AddColumn(Column kind);
+    // The field's text as written (without its quotes); empty when the record stops short.
+    const std::string& GetField(int animal, int column) const;
+
+    // The edits check what reading would: each returns the error, and leaves the register as it
+    // was, when the result would break a rule. Renaming an animal renames it where it is a
+    // parent. An edited field is quoted where the file quoted it or its text needs it.
+    std::optional<RegisterError> SetField(int animal, int column, std::string_view text);
+    // A new animal at the end, its fields by column (missing ones empty).
+    std::optional<RegisterError> AddAnimal(const std::vector<std::string>& fields);
+    // Refused while the animal is a parent.
+    std::optional<RegisterError> RemoveAnimal(int animal);
+
+    // The file's bytes.
+    std::string Write() const;
+    // Written atomically; false with a one-line message in error.
+    bool Save(const std::filesystem::path& path, std::string& error) const;
+
+private:
+    struct Animal {
+        std::size_t record = 0; // into m_records
+        Sex sex = Sex::Unknown;
+        PedigreeAnimal pedigree;
+    };
+
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    std::size_t RecordOf(int animal) const { return m_animals[Index(animal)].record; }
+    const std::string& Field(int animal, Column kind) const;
+    std::string_view FieldText(const CsvRecord& record, Column kind) const;
+    bool ReadHeader(RegisterError& error);
+    static bool IsEmpty(const CsvRecord& record);
+    // Reads the animal's own fields; the parents are resolved by Resolve.
+    std::optional<RegisterError> ReadAnimal(const CsvRecord& record, Animal& animal) const;
+    // Checks the animals together and sets their parents.
+    std::optional<RegisterError> Resolve(std::vector<Animal>& animals) const;
+    static RegisterError MakeError(int line, std::string field, FieldProblem why);
+    // The error at the record's line, in the column given (-1 for none).
+    RegisterError ErrorAt(const CsvRecord& record, int column, FieldProblem why) const;
+    void NumberLines();
+    std::size_t WrittenSize(const CsvRecord& record) const;
+    static void SetText(CsvField& field, std::string_view text);
+
+    CAnimalFields m_fields;
+    bool m_byteOrderMark = false;
+    char m_separator = ',';
+    std::string m_lineEnd = "\r\n"; // for records added
+    CsvRecord m_header;
+    std::array<int, kColumnKinds> m_columns{};
+    std::vector<int> m_kinds;         // by column
+    std::vector<CsvRecord> m_records; // after the header, empty lines included
+    std::vector<Animal> m_animals;
+    std::size_t m_size = 0; // of the bytes written
+};

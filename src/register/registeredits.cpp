@@ -1,0 +1,169 @@
+#include "register/register.h"
+
+#include "report/messagetext.h"
+#include "report/utf8.h"
+
+#include <algorithm>
+
+// The edits of a register as read: each keeps the register's rules and the file's bytes
+// outside the fields it changes.
+
+void CRegister::SetText(CsvField& field, std::string_view text) {
+    field.text = text;
+    field.edited = true;
+}
+
+std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text) {
+    const std::size_t index = RecordOf(animal);
+    CsvRecord edited = m_records[index];
+    if (CUtf8::FirstInvalid(text) != std::string_view::npos) {
+        return ErrorAt(edited, column, {RegisterProblem::NotUtf8, {}});
+    }
+    if (edited.fields.size() <= Index(column)) {
+        edited.fields.resize(Index(column) + 1);
+    }
+    SetText(edited.fields[Index(column)], text);
+    std::vector<Animal> animals = m_animals;
+    if (std::optional<RegisterError> invalid = ReadAnimal(edited, animals[Index(animal)])) {
+        return invalid;
+    }
+    // The records changed, with what they held, to be put back when a rule is broken.
+    std::vector<std::pair<std::size_t, CsvRecord>> changed;
+    changed.emplace_back(index, std::exchange(m_records[index], std::move(edited)));
+    const std::string oldId(FieldText(changed.front().second, ColumnId));
+    if (m_kinds[Index(column)] == ColumnId && oldId != text) {
+        for (const Animal& young : m_animals) {
+            for (const Column role : {ColumnSire, ColumnDam}) {
+                const int parentColumn = m_columns[role];
+                CsvRecord& record = m_records[young.record];
+                if (parentColumn < 0 || CAnimalFields::Trim(FieldText(record, role)) != oldId) {
+                    continue;
+                }
+                if (changed.back().first != young.record) {
+                    changed.emplace_back(young.record, record);
+                }
+                SetText(record.fields[Index(parentColumn)], text);
+            }
+        }
+    }
+    std::size_t size = m_size;
+    bool lineFeeds = false;
+    for (const auto& [place, before] : changed) {
+        size += WrittenSize(m_records[place]) - WrittenSize(before);
+        for (const CsvRecord* record :
+             {static_cast<const CsvRecord*>(&m_records[place]), &before}) {
+            for (const CsvField& field : record->fields) {
+                lineFeeds = lineFeeds || field.text.find('\n') != std::string::npos;
+            }
+        }
+    }
+    std::optional<RegisterError> invalid;
+    if (size > kMaxFileSize) {
+        invalid = ErrorAt(m_records[index], column, {RegisterProblem::TooLarge, {}});
+    } else if (lineFeeds) {
+        NumberLines();
+    }
+    if (!invalid) {
+        invalid = Resolve(animals);
+    }
+    if (invalid) {
+        for (auto& [place, before] : changed) {
+            m_records[place] = std::move(before);
+        }
+        if (lineFeeds) {
+            NumberLines();
+        }
+        return invalid;
+    }
+    m_animals = std::move(animals);
+    m_size = size;
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>& fields) {
+    CsvRecord record;
+    CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+    record.line = last.line + 1;
+    for (const CsvField& field : last.fields) {
+        record.line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+    }
+    if (GetAnimalCount() == kMaxAnimals) {
+        return MakeError(record.line, "",
+                         {RegisterProblem::RegisterFull, {std::to_string(kMaxAnimals)}});
+    }
+    if (fields.size() > m_header.fields.size()) {
+        return MakeError(record.line, "",
+                         {RegisterProblem::TooManyFields,
+                          {std::to_string(fields.size()), std::to_string(m_header.fields.size())}});
+    }
+    record.fields.resize(m_header.fields.size());
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        if (CUtf8::FirstInvalid(fields[column]) != std::string_view::npos) {
+            return ErrorAt(record, static_cast<int>(column), {RegisterProblem::NotUtf8, {}});
+        }
+        SetText(record.fields[column], fields[column]);
+    }
+    Animal animal;
+    animal.record = m_records.size();
+    if (std::optional<RegisterError> invalid = ReadAnimal(record, animal)) {
+        return invalid;
+    }
+    // A last line without a line end gets one; the new line then goes without, as it did.
+    const bool endless = last.end.empty();
+    record.end = endless ? "" : m_lineEnd;
+    const std::size_t size = m_size + WrittenSize(record) + (endless ? m_lineEnd.size() : 0);
+    if (size > kMaxFileSize) {
+        return ErrorAt(record, -1, {RegisterProblem::TooLarge, {}});
+    }
+    std::vector<Animal> animals = m_animals;
+    animals.push_back(animal);
+    if (endless) {
+        last.end = m_lineEnd;
+    }
+    m_records.push_back(std::move(record));
+    if (std::optional<RegisterError> invalid = Resolve(animals)) {
+        m_records.pop_back();
+        if (endless) {
+            (m_records.empty() ? m_header : m_records.back()).end.clear();
+        }
+        return invalid;
+    }
+    m_animals = std::move(animals);
+    m_size = size;
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CRegister::RemoveAnimal(int animal) {
+    for (const Animal& young : m_animals) {
+        for (const Column role : {ColumnSire, ColumnDam}) {
+            const int parent = role == ColumnSire ? young.pedigree.sire : young.pedigree.dam;
+            if (parent == animal) {
+                const CsvRecord& record = m_records[young.record];
+                return ErrorAt(
+                    m_records[RecordOf(animal)], m_columns[ColumnId],
+                    {role == ColumnSire ? RegisterProblem::IsSireOf : RegisterProblem::IsDamOf,
+                     {CMessageText::Excerpt(GetId(animal)),
+                      CMessageText::Excerpt(FieldText(record, ColumnId)),
+                      std::to_string(record.line)}});
+            }
+        }
+    }
+    const std::size_t index = RecordOf(animal);
+    m_size -= WrittenSize(m_records[index]);
+    const bool endless = m_records[index].end.empty();
+    m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
+    if (endless) {
+        CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+        m_size -= last.end.size();
+        last.end.clear();
+    }
+    m_animals.erase(m_animals.begin() + animal);
+    for (Animal& other : m_animals) {
+        other.record -= other.record > index ? 1 : 0;
+        for (int* parent : {&other.pedigree.sire, &other.pedigree.dam}) {
+            *parent -= *parent > animal ? 1 : 0;
+        }
+    }
+    NumberLines();
+    return std::nullopt;
+}

@@ -1,0 +1,266 @@
+#include "registerfixture.h"
+
+#include "register/registertext.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+using Register = RegisterFixture;
+
+// The highest placeholder of the problem's English text, the number of values it takes.
+std::size_t Placeholders(RegisterProblem problem) {
+    const std::string_view pattern = CRegisterText::EnglishPattern(static_cast<int>(problem));
+    std::size_t highest = 0;
+    for (std::size_t at = pattern.find('%'); at != std::string_view::npos;
+         at = pattern.find('%', at + 1)) {
+        highest = std::max<std::size_t>(highest, static_cast<std::size_t>(pattern[at + 1] - '0'));
+    }
+    return highest;
+}
+
+TEST_F(Register, ReadsItsColumnsInAnyOrderAndKeepsTheOthers) {
+    const auto read = Read("\xEF\xBB\xBF Name ;DAM; Color ;ID;Sire;sex;GenoType;born\r\n"
+                           "Ann;;Black;a;;f;aa -- -- -- --;2024\r\n"
+                           "Bob;;Golden Agouti;b;;M\xC3\x84NNLICH;;\r\n"
+                           "\r\n"
+                           ";a; Wildagouti ;c; b ;;;\r\n");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->GetAnimalCount(), 3);
+    EXPECT_EQ(read->GetColumnCount(), 8);
+    EXPECT_EQ(read->GetColumnKind(0), CRegister::kOtherColumn);
+    EXPECT_EQ(read->GetColumnKind(2), CRegister::ColumnColour);
+    EXPECT_EQ(read->FindColumn(CRegister::ColumnId), 3);
+    EXPECT_EQ(read->GetField(0, 0), "Ann");
+    EXPECT_EQ(read->GetField(0, 7), "2024");
+    EXPECT_EQ(read->GetId(2), "c");
+    EXPECT_EQ(read->GetLine(2), 5);
+    EXPECT_EQ(read->GetSex(0), Sex::Female);
+    EXPECT_EQ(read->GetSex(1), Sex::Male);
+    EXPECT_EQ(read->GetSex(2), Sex::Unknown);
+    EXPECT_EQ(read->FindAnimal("b"), 1);
+    EXPECT_EQ(read->FindAnimal("B"), -1);
+
+    const Pedigree pedigree = read->GetPedigree();
+    ASSERT_EQ(pedigree.size(), 3U);
+    EXPECT_EQ(pedigree[0].colour, 19); // Black
+    EXPECT_EQ(pedigree[1].colour, 5);  // Golden Agouti
+    EXPECT_EQ(pedigree[2].colour, 5);  // its German name
+    EXPECT_EQ(pedigree[2].sire, 1);
+    EXPECT_EQ(pedigree[2].dam, 0);
+    EXPECT_EQ(pedigree[0].sire, -1);
+    ASSERT_TRUE(pedigree[0].genotype);
+    EXPECT_EQ((*pedigree[0].genotype)[0], (AllelePair{1, 1}));
+    EXPECT_EQ((*pedigree[0].genotype)[1], (AllelePair{3, 3}));
+    EXPECT_FALSE(pedigree[1].genotype);
+
+    std::string umlauts; // 64 characters of two bytes each
+    for (int i = 0; i < 64; ++i) {
+        umlauts += "\xC3\xA4";
+    }
+    const auto longest = Read("id\n" + umlauts + "\n");
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(longest->GetId(0), umlauts);
+}
+
+TEST_F(Register, ReadsEverySexWordAndEveryColourName) {
+    const std::pair<const char*, Sex> words[] = {
+        {"m", Sex::Male},          {"F", Sex::Female},   {"Male", Sex::Male},
+        {"FEMALE", Sex::Female},   {"w", Sex::Female},   {"m\xC3\xA4nnlich", Sex::Male},
+        {"Weiblich", Sex::Female}, {"  ", Sex::Unknown}, {" f ", Sex::Female},
+    };
+    for (const auto& [word, sex] : words) {
+        const auto read = Read(std::string("id,sex\nx,") + word + "\n");
+        ASSERT_TRUE(read) << word;
+        EXPECT_EQ(read->GetSex(0), sex) << word;
+    }
+    for (int colour = 0; colour < colours.GetColourCount(); ++colour) {
+        if (colour == colours.GetUndefinedColour()) {
+            continue;
+        }
+        for (const std::string& name : colours.GetColour(colour).names) {
+            const auto read = Read("id,colour\nx,\"" + name + "\"\n");
+            ASSERT_TRUE(read) << name;
+            EXPECT_EQ(colours.GetColour(read->GetAnimal(0).colour).names,
+                      colours.GetColour(colour).names);
+        }
+    }
+}
+
+TEST_F(Register, FileErrorsNameTheirLineAndField) {
+    struct Case {
+        std::string text;
+        int line;
+        const char* field;
+        RegisterProblem problem;
+        const char* reason; // a part of it
+    };
+    const std::string header = "id,sex,colour,sire,dam,genotype,notes\n";
+    const std::string parents = header + "s,m,,,,,\nd,f,,,,,\n";
+    const Case cases[] = {
+        {"", 1, "id", RegisterProblem::NoHeader, "no header"},
+        {"name,sex\nx,m\n", 1, "id", RegisterProblem::NoIdColumn, "no id column"},
+        {"id,colour,Color\n", 1, "Color", RegisterProblem::SecondColumn, "a second colour column"},
+        {header + "\n,m\n", 3, "id", RegisterProblem::EmptyId, "empty id"},
+        {header + "  ,m\n", 2, "id", RegisterProblem::EmptyId, "empty id"},
+        {header + "a,m\nb\nA\na\n", 5, "id", RegisterProblem::DuplicateId,
+         "duplicate id \"a\" (first on line 2)"},
+        {header + std::string(65, 'x') + "\n", 2, "id", RegisterProblem::IdTooLong,
+         "longer than 64 characters"},
+        {header + std::string(63, 'x') + "\xC3\xA4\xC3\xA4\n", 2, "id", RegisterProblem::IdTooLong,
+         "longer than 64 characters"},
+        {header + "a\tb\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
+        {header + "\"a\nb\",m\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
+        {header + "a,x\n", 2, "sex", RegisterProblem::UnknownSex, "unknown sex \"x\""},
+        {header + "a,,Blak\n", 2, "colour", RegisterProblem::UnknownColour,
+         "unknown colour name \"Blak\""},
+        {header + "a,,black\n", 2, "colour", RegisterProblem::UnknownColour, "unknown colour name"},
+        {header + "a,,undefined colour\n", 2, "colour", RegisterProblem::NoAnimalColour,
+         "no colour an animal can have"},
+        {header + "a,,undefinierte Farbe\n", 2, "colour", RegisterProblem::NoAnimalColour,
+         "no colour an animal can have"},
+        {header + "a,,,,,Aa CC EE\n", 2, "genotype", RegisterProblem::TooFewLoci, "too few loci"},
+        {header + "a,,,,,Aa CC EE GG PP QQ Rr\n", 2, "genotype", RegisterProblem::TooManyLoci,
+         "too many loci"},
+        {header + "a,,,,,Ax CC EE GG PP\n", 2, "genotype", RegisterProblem::UnknownAllele,
+         "unknown allele symbol in \"Ax\""},
+        {header + "a,,,,,Aa CC EE GG PP Spsp[+]\n", 2, "genotype", RegisterProblem::Spotting,
+         "white spotting"},
+        {header + "a,,,,,Spsp[+] CC EE GG PP\n", 2, "genotype", RegisterProblem::Spotting,
+         "white spotting"},
+        {header + "a,,Black,,,AA -- -- -- --\n", 2, "genotype", RegisterProblem::ColourGenotype,
+         "no genotype of the colour"},
+        {header + "a,,,x,\n", 2, "sire", RegisterProblem::SireMissing,
+         "sire \"x\" is not in the register"},
+        {header + "a\nb,,,,x\na\n", 3, "dam", RegisterProblem::DamMissing,
+         "dam \"x\" is not in the register"},
+        {parents + "a,,,,a\n", 4, "dam", RegisterProblem::OwnDam, "its own dam"},
+        {parents + "a,,,d,\n", 4, "sire", RegisterProblem::SireFemale, "sire \"d\" is female"},
+        {parents + "a,,,,s\n", 4, "dam", RegisterProblem::DamMale, "dam \"s\" is male"},
+        {header + "u\na,,,u\nb,,,,u\n", 4, "dam", RegisterProblem::UnknownSexAsDam,
+         "\"u\" of unknown sex is the sire of \"a\" (line 3)"},
+        {header + "a,,,b\nb,,,c\nc,,,a\n", 2, "sire", RegisterProblem::Loop,
+         "loop of ancestry: \"a\" has the sire \"b\", \"b\" has the sire \"c\", \"c\" has the sire "
+         "\"a\""},
+        {header + "x\nb,f,,,c\nc,,,a\na,,,,b\n", 3, "dam", RegisterProblem::Loop,
+         "\"b\" has the dam \"c\", \"c\" has the sire \"a\", \"a\" has the dam \"b\""},
+        {header + "a,m\nb,f,\"open\n\n", 3, "colour", RegisterProblem::UnclosedQuote,
+         "unclosed quote"},
+        {header + "a,\"m\"x\n", 2, "sex", RegisterProblem::TextAfterQuote,
+         "text after the closing quote"},
+        {header + "a,,,,,,,x\n", 2, "", RegisterProblem::TooManyFields,
+         "8 fields, but the header names 7 columns"},
+        {header + "a,\xE4\n", 2, "", RegisterProblem::NotUtf8File, "not UTF-8"},
+        // A value holding a placeholder of its message is shown as it is.
+        {header + "%2\n%2\n", 3, "id", RegisterProblem::DuplicateId,
+         "duplicate id \"%2\" (first on line 2)"},
+    };
+    for (const Case& c : cases) {
+        const RegisterError error = ErrorOf(c.text);
+        EXPECT_EQ(error.line, c.line) << c.text;
+        EXPECT_EQ(error.field, c.field) << c.text;
+        EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.text << "\n" << error.reason;
+        EXPECT_EQ(error.problem, c.problem) << c.text;
+        if (c.problem != RegisterProblem::Loop) {
+            EXPECT_EQ(error.args.size(), Placeholders(error.problem)) << c.text;
+        }
+    }
+}
+
+TEST_F(Register, ALongLoopIsFoundWithoutRecursionAndNamedShort) {
+    // Each animal the sire of the one before: 10,000 generations, closed by the first.
+    std::string text = "id,sex,sire\n";
+    for (int i = 0; i < CRegister::kMaxAnimals; ++i) {
+        text += "a" + std::to_string(i) + ",m,a" +
+                std::to_string((i + 1) % CRegister::kMaxAnimals) + "\n";
+    }
+    const RegisterError error = ErrorOf(text);
+    EXPECT_EQ(error.line, 2);
+    EXPECT_EQ(error.field, "sire");
+    EXPECT_NE(error.reason.find("(10000 animals in the loop)"), std::string::npos);
+    EXPECT_LT(error.reason.size(), 400U);
+    text.replace(text.rfind(",a0\n"), 4, ",\n");
+    const auto read = Read(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetAnimal(0).sire, 1);
+}
+
+TEST_F(Register, RefusesTooManyAnimalsAndTooLargeFilesAtOnce) {
+    std::string text = "id\n";
+    for (int i = 0; i < CRegister::kMaxAnimals; ++i) {
+        text += std::to_string(i) + "\n\n";
+    }
+    ASSERT_TRUE(Read(text));
+    text += "last\n";
+    const RegisterError many = ErrorOf(text + std::string(16 << 20, 'x'));
+    EXPECT_NE(many.reason.find("larger than 16 MiB"), std::string::npos);
+    const RegisterError more = ErrorOf(text + "\"never closed");
+    EXPECT_EQ(more.line, 2 + 2 * CRegister::kMaxAnimals);
+    EXPECT_NE(more.reason.find("more than 10000 animals"), std::string::npos);
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("register-large-" + std::to_string(::getpid()));
+    std::ofstream(path) << "id\n";
+    std::filesystem::resize_file(path, 17 * 1000 * 1000);
+    RegisterError error;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(CRegister::ReadFile(path, colours, space, error));
+    // Refused from its size, not after reading and splitting 17 MB.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_NE(error.reason.find("larger than 16 MiB"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST_F(Register, ReadsAFileAndFormatsItsErrorsOnOneLine) {
+    RegisterError error;
+    EXPECT_FALSE(CRegister::ReadFile("/dev/null", colours, space, error));
+    EXPECT_EQ(error.reason, "cannot read: not a regular file");
+    EXPECT_EQ(error.problem, RegisterProblem::NotRegularFile);
+    EXPECT_FALSE(CRegister::ReadFile("/nonexistent/colony.csv", colours, space, error));
+    EXPECT_EQ(error.problem, RegisterProblem::CannotRead);
+    EXPECT_EQ(error.args, std::vector<std::string>{"No such file or directory"});
+    EXPECT_EQ(CRegister::FormatError("/nonexistent/colony.csv", error),
+              "\"/nonexistent/colony.csv\": cannot read: No such file or directory");
+    const RegisterError colour{
+        4, "Colour", "unknown colour name \"x\"", RegisterProblem::UnknownColour, {"x"}};
+    EXPECT_EQ(CRegister::FormatError("my colony.csv", colour),
+              "\"my colony.csv\", line 4, field \"Colour\": unknown colour name \"x\"");
+    const RegisterError fields{2, "", "8 fields", RegisterProblem::TooManyFields, {"8", "7"}};
+    EXPECT_EQ(CRegister::FormatError("a\nb.csv", fields), "\"a\\nb.csv\", line 2: 8 fields");
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("register-" + std::to_string(::getpid()));
+    std::ofstream(path, std::ios::binary) << "id;sex\r\na;m\r\n";
+    const auto read = CRegister::ReadFile(path, colours, space, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(read) << error.reason;
+    EXPECT_EQ(read->GetSex(0), Sex::Male);
+}
+
+TEST(RegisterHeader, TellsARegisterFromOtherFiles) {
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\xEF\xBB\xBFname; ID \r\nbad;;;;\n"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\"id\",sex"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("Velmora listing\r\nid,sex\r\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("identity,sex\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("\"id\nsex\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader(""));
+}
+
+TEST_F(Register, WritesBackTheSameBytes) {
+    const char* const files[] = {
+        "id,sex,colour\na,m,Black\nb,f,\"Gold, hell\"\n",
+        "\xEF\xBB\xBFid;sex;notes\r\na;w;\"two\r\nlines; and \"\"quotes\"\"\"\r\n\r\n;;\r\nb;m;x",
+        "notes,ID , Colour \n\"q\",\"a\",\"Black\"\n\n\n,b,\n",
+        "id,sex\na,m\r\nb,f\n\"c\",\n",
+        "id\n",
+        "id",
+    };
+    for (const char* file : files) {
+        const auto read = Read(file);
+        ASSERT_TRUE(read) << file;
+        EXPECT_EQ(read->Write(), file);
+    }
+}
+} // namespace
