@@ -100,14 +100,14 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
         }
         if (record.fields.size() > read.m_header.fields.size()) {
             error = MakeError(record.line, "",
-                          {RegisterProblem::TooManyFields,
-                           {std::to_string(record.fields.size()),
-                            std::to_string(read.m_header.fields.size())}});
+                              {RegisterProblem::TooManyFields,
+                               {std::to_string(record.fields.size()),
+                                std::to_string(read.m_header.fields.size())}});
             return std::nullopt;
         }
         if (read.GetAnimalCount() == kMaxAnimals) {
             error = MakeError(record.line, "",
-                          {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
+                              {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
             return std::nullopt;
         }
         Animal& animal = read.m_animals.emplace_back();
@@ -200,9 +200,9 @@ bool CRegister::ReadHeader(RegisterError& error) {
             continue;
         }
         if (m_columns[Index(kind)] >= 0) {
-            error =
-                MakeError(1, std::string(CAnimalFields::Trim(name)),
-                      {RegisterProblem::SecondColumn, {std::string(kColumnNames[Index(kind)])}});
+            error = MakeError(
+                1, std::string(CAnimalFields::Trim(name)),
+                {RegisterProblem::SecondColumn, {std::string(kColumnNames[Index(kind)])}});
             return false;
         }
         m_columns[Index(kind)] = static_cast<int>(column);
