@@ -49,9 +49,9 @@ void CompleteUniquePrefix(QComboBox& combo) {
 
 CColonyDelegate::CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
                                  const CGenotypeSpace& space, CRegisterMessages messages,
-                                 QObject* parent)
+                                 QStringList statusWords, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_colours(colours), m_space(space),
-      m_messages(messages) {
+      m_messages(messages), m_statusWords(std::move(statusWords)) {
 }
 
 QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -64,6 +64,8 @@ QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return ParentEditor(parent, index);
     case CColonyModel::KindColumn(CRegister::ColumnGenotype):
         return GenotypeEditor(parent);
+    case CColonyModel::KindColumn(CRegister::ColumnStatus):
+        return StatusEditor(parent);
     default:
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
@@ -109,6 +111,12 @@ QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
     return field;
 }
 
+QWidget* CColonyDelegate::StatusEditor(QWidget* parent) const {
+    auto* combo = new QComboBox(parent);
+    combo->addItems(m_statusWords);
+    return combo;
+}
+
 void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* combo = qobject_cast<QComboBox*>(editor);
     auto* field = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
@@ -118,6 +126,11 @@ void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         field->setText(refusal.typed);
         field->setStyleSheet(kMarkedStyle);
         editor->setToolTip(refusal.reason);
+        return;
+    }
+    if (combo != nullptr && !combo->isEditable()) {
+        combo->setCurrentIndex(
+            static_cast<int>(m_model.GetRegister().GetStatus(SourceIndex(index).row())));
         return;
     }
     if (combo != nullptr) {

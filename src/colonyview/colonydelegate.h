@@ -2,6 +2,7 @@
 
 #include "colonyview/registermessages.h"
 
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 class CColonyModel;
@@ -10,14 +11,16 @@ class CGenotypeSpace;
 
 // The editors of the register's cells: the colour in a box of the colour names of the output
 // language, sorted, each with its swatch and a typed prefix completed; the sire and the dam
-// in boxes of the animals that may be that parent; the genotype checked as it is typed. The
+// in boxes of the animals that may be that parent; the genotype checked as it is typed; the
+// status in a box of the resource set's words, in the order of AnimalStatus. The
 // editor of a refused cell opens with the text refused, marked, its reason as its tool tip.
 class CColonyDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     CColonyDelegate(const CColonyModel& model, const CColourTable& colours,
-                    const CGenotypeSpace& space, CRegisterMessages messages, QObject* parent);
+                    const CGenotypeSpace& space, CRegisterMessages messages,
+                    QStringList statusWords, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -29,9 +32,11 @@ private:
     QWidget* ColourEditor(QWidget* parent) const;
     QWidget* ParentEditor(QWidget* parent, const QModelIndex& index) const;
     QWidget* GenotypeEditor(QWidget* parent) const;
+    QWidget* StatusEditor(QWidget* parent) const;
 
     const CColonyModel& m_model;
     const CColourTable& m_colours;
     const CGenotypeSpace& m_space;
     CRegisterMessages m_messages;
+    QStringList m_statusWords;
 };

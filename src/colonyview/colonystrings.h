@@ -21,7 +21,7 @@ inline constexpr int IDR_COLONY = 150;
 
 inline constexpr int IDS_COLONY_TITLE = 33100; // "%1 - Colony - Velmora"
 inline constexpr int IDS_COLONY_UNTITLED = 33101;
-inline constexpr int IDS_COLONY_HEADER_ID = 33102;    // to 33107, in the order of the kinds
+inline constexpr int IDS_COLONY_HEADER_ID = 33102;    // to 33107, in the order of the first kinds
 inline constexpr int IDS_COLONY_SAVE_CHANGES = 33108; // "%1"
 inline constexpr int IDS_COLONY_FILTER_NAME = 33109;
 inline constexpr int IDS_COLONY_REFUSED = 33110; // "%1"
@@ -54,7 +54,7 @@ inline constexpr int IDS_PLANNER_LITTER_ONE = 33136;
 inline constexpr int IDS_PLANNER_INBREEDING = 33137;
 // A register's problems, from 33200 on in the order of RegisterProblem and its loop phrases,
 // and the pieces of the line that places one in its file.
-inline constexpr int IDS_REGISTER_PROBLEM = 33200; // to 33238
+inline constexpr int IDS_REGISTER_PROBLEM = 33200; // to 33239
 inline constexpr int IDS_REGISTER_FILE = 33250;    // "%1"
 inline constexpr int IDS_REGISTER_LINE = 33251;    // "%1"
 inline constexpr int IDS_REGISTER_FIELD = 33252;   // "%1"
@@ -62,5 +62,7 @@ inline constexpr int IDS_REGISTER_PLACED = 33253;  // "%1", "%2": the place, the
 inline constexpr int IDS_PLANNER_RANKING = 33270;
 inline constexpr int IDS_PLANNER_TOO_MANY = 33271; // "%1" pairs, "%2" at most
 inline constexpr int IDS_PLANNER_FAILED = 33272;
+inline constexpr int IDS_COLONY_HEADER_STATUS = 33550;
+inline constexpr int IDS_COLONY_STATUS_WORD = 33551; // to 33554, in the order of AnimalStatus
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

@@ -43,10 +43,21 @@
 namespace {
 QStringList Headers(const CResourceSet& resources) {
     QStringList headers;
-    for (int kind = 0; kind < CColonyModel::kReadColumns; ++kind) {
+    for (int kind = 0; kind < CRegister::kFirstColumns; ++kind) {
         headers.push_back(QString::fromStdString(resources.String(IDS_COLONY_HEADER_ID + kind)));
     }
+    headers.push_back(QString::fromStdString(resources.String(IDS_COLONY_HEADER_STATUS)));
     return headers;
+}
+
+QStringList StatusWords(const CResourceSet& resources) {
+    QStringList words;
+    for (const AnimalStatus status :
+         {AnimalStatus::Alive, AnimalStatus::Dead, AnimalStatus::Sold, AnimalStatus::Gone}) {
+        words.push_back(QString::fromStdString(
+            resources.String(IDS_COLONY_STATUS_WORD + static_cast<int>(status))));
+    }
+    return words;
 }
 } // namespace
 
@@ -153,8 +164,8 @@ QWidget* CColonyWindow::BuildTablePane() {
 
     m_table = new QTableView(pane);
     m_table->setModel(m_proxy);
-    auto* delegate =
-        new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages, m_table);
+    auto* delegate = new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages,
+                                         StatusWords(m_context.resources), m_table);
     m_table->setItemDelegate(delegate);
     // Escape gives the refused text up, and the cell its value.
     connect(delegate, &QAbstractItemDelegate::closeEditor, this,

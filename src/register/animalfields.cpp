@@ -78,6 +78,34 @@ bool CAnimalFields::ReadSex(std::string_view text, Sex& sex, FieldProblem& error
     return false;
 }
 
+bool CAnimalFields::ReadStatus(std::string_view text, AnimalStatus& status, FieldProblem& error) {
+    std::string lower(Trim(text));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    struct Word {
+        std::string_view text;
+        AnimalStatus status;
+    };
+    static constexpr std::array<Word, 9> kWords = {{{"", AnimalStatus::Alive},
+                                                    {"alive", AnimalStatus::Alive},
+                                                    {"lebt", AnimalStatus::Alive},
+                                                    {"dead", AnimalStatus::Dead},
+                                                    {"tot", AnimalStatus::Dead},
+                                                    {"sold", AnimalStatus::Sold},
+                                                    {"verkauft", AnimalStatus::Sold},
+                                                    {"gone", AnimalStatus::Gone},
+                                                    {"abgegeben", AnimalStatus::Gone}}};
+    for (const Word& word : kWords) {
+        if (lower == word.text) {
+            status = word.status;
+            return true;
+        }
+    }
+    error = {RegisterProblem::UnknownStatus, {CMessageText::Excerpt(text)}};
+    return false;
+}
+
 bool CAnimalFields::ReadColour(std::string_view text, int& colour, FieldProblem& error) const {
     const std::string_view name = Trim(text);
     colour = -1;

@@ -3,6 +3,7 @@
 #include "genetics/colourtable.h"
 #include "genetics/genotype.h"
 #include "inference/genotypespace.h"
+#include "register/animalstatus.h"
 #include "register/registerproblem.h"
 #include "register/sex.h"
 
@@ -25,6 +26,8 @@ public:
     static bool CheckId(std::string_view id, FieldProblem& error);
     // m, f, male, female, w, männlich, weiblich in any case; empty for unknown.
     static bool ReadSex(std::string_view text, Sex& sex, FieldProblem& error);
+    // alive, dead, sold, gone, lebt, tot, verkauft, abgegeben in any case; empty for alive.
+    static bool ReadStatus(std::string_view text, AnimalStatus& status, FieldProblem& error);
     // A colour name of the table in either language, -1 for none recorded.
     bool ReadColour(std::string_view text, int& colour, FieldProblem& error) const;
     // The five colour loci, open alleles allowed, as written; nothing for none recorded.

@@ -16,7 +16,7 @@
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, CRegister::kColumnKinds> kColumnNames = {
-    "id", "sex", "colour", "sire", "dam", "genotype"};
+    "id", "sex", "colour", "sire", "dam", "genotype", "status"};
 
 // The column a header's name stands for, or kOtherColumn.
 int KindOfName(std::string_view name) {
@@ -45,7 +45,7 @@ CRegister::CRegister(const CColourTable& colours, const CGenotypeSpace& space)
     m_header.line = 1;
     m_header.end = m_lineEnd;
     m_columns.fill(-1);
-    for (int kind = 0; kind < kColumnKinds; ++kind) {
+    for (int kind = 0; kind < kFirstColumns; ++kind) {
         AddColumn(static_cast<Column>(kind));
     }
     m_size = Write().size();
@@ -282,6 +282,9 @@ std::optional<RegisterError> CRegister::ReadAnimal(const CsvRecord& record, Anim
     }
     if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, why)) {
         return ErrorAt(record, m_columns[ColumnSex], std::move(why));
+    }
+    if (!CAnimalFields::ReadStatus(FieldText(record, ColumnStatus), animal.status, why)) {
+        return ErrorAt(record, m_columns[ColumnStatus], std::move(why));
     }
     PedigreeAnimal& pedigree = animal.pedigree;
     if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, why)) {

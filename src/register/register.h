@@ -3,6 +3,7 @@
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
 #include "register/animalfields.h"
+#include "register/animalstatus.h"
 #include "register/csvrecord.h"
 #include "register/pedigree.h"
 #include "register/registerproblem.h"
@@ -38,11 +39,21 @@ public:
     static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
     // The columns the register reads, by their names in the header; others are kept as text.
-    enum Column { ColumnId, ColumnSex, ColumnColour, ColumnSire, ColumnDam, ColumnGenotype };
-    static constexpr int kColumnKinds = ColumnGenotype + 1;
+    enum Column {
+        ColumnId,
+        ColumnSex,
+        ColumnColour,
+        ColumnSire,
+        ColumnDam,
+        ColumnGenotype,
+        ColumnStatus,
+    };
+    static constexpr int kColumnKinds = ColumnStatus + 1;
+    // The columns a new register has; the others are added when first written.
+    static constexpr int kFirstColumns = ColumnGenotype + 1;
     static constexpr int kOtherColumn = -1;
 
-    // An empty register with every column the register reads, lines ended by CR LF.
+    // An empty register with the first columns, lines ended by CR LF.
     CRegister(const CColourTable& colours, const CGenotypeSpace& space);
 
     // The register of the file's bytes, or nothing with the first error.
@@ -61,6 +72,9 @@ public:
     int GetAnimalCount() const { return static_cast<int>(m_animals.size()); }
     const std::string& GetId(int animal) const { return Field(animal, ColumnId); }
     Sex GetSex(int animal) const { return m_animals[Index(animal)].sex; }
+    AnimalStatus GetStatus(int animal) const { return m_animals[Index(animal)].status; }
+    // Whether the animal is in the colony now; every animal is without a status column.
+    bool IsAlive(int animal) const { return GetStatus(animal) == AnimalStatus::Alive; }
     // The physical line where the animal's record begins in the file as it would be written.
     int GetLine(int animal) const { return m_records[RecordOf(animal)].line; }
     // The animal of the id, -1 when there is none.
@@ -99,6 +113,7 @@ private:
     struct Animal {
         std::size_t record = 0; // into m_records
         Sex sex = Sex::Unknown;
+        AnimalStatus status = AnimalStatus::Alive;
         PedigreeAnimal pedigree;
     };
 

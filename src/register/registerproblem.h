@@ -45,8 +45,9 @@ enum class RegisterProblem : int {
     // The number of animals in the loop, then from its first animal on each link shown as
     // the animal's id and the parent followed ("sire" or "dam"), and the id the last leads to.
     Loop,
+    UnknownStatus,
 };
-inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::Loop) + 1;
+inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::UnknownStatus) + 1;
 
 // The phrases a loop's text is made of, numbered on after the problems.
 enum class LoopPhrase : int { SireLink = kRegisterProblemCount, DamLink, Cut };

@@ -189,6 +189,25 @@ TEST_F(ColonyWindowTest, TheEditorsOfferColoursSortedAndOnlyPossibleParents) {
     // The view commits the editor's value queued.
     QCoreApplication::processEvents();
     EXPECT_EQ(window->Model().GetRegister().GetField(4, 2), "Slate");
+
+    // The status in the set's words, written into a column the file gains.
+    const int statusColumn = CColonyModel::KindColumn(CRegister::ColumnStatus);
+    EXPECT_EQ(window->Model().headerData(statusColumn, Qt::Horizontal, Qt::DisplayRole), "Status");
+    QComboBox* status = editorOf(2, CRegister::ColumnStatus);
+    ASSERT_NE(status, nullptr);
+    QStringList words;
+    for (int item = 0; item < status->count(); ++item) {
+        words.push_back(status->itemText(item));
+    }
+    EXPECT_EQ(words, (QStringList{"lebt", "tot", "verkauft", "abgegeben"}));
+    EXPECT_EQ(status->currentIndex(), 0);
+    status->setCurrentIndex(1);
+    QTest::keyClick(status, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const CRegister& edited = window->Model().GetRegister();
+    EXPECT_FALSE(edited.IsAlive(2));
+    EXPECT_EQ(edited.GetField(2, edited.FindColumn(CRegister::ColumnStatus)), "tot");
+    EXPECT_TRUE(edited.IsAlive(1));
 }
 
 TEST_F(ColonyWindowTest, ARefusedCellOpensAgainWithWhatWasTypedUntilEscape) {

@@ -88,6 +88,32 @@ TEST_F(Register, ReadsEverySexWordAndEveryColourName) {
     }
 }
 
+TEST_F(Register, ReadsEveryStatusWordAnimalsGoneStayingInThePedigree) {
+    const std::pair<const char*, AnimalStatus> words[] = {
+        {"", AnimalStatus::Alive},         {" alive ", AnimalStatus::Alive},
+        {"LEBT", AnimalStatus::Alive},     {"Dead", AnimalStatus::Dead},
+        {"tot", AnimalStatus::Dead},       {"sOLD", AnimalStatus::Sold},
+        {"Verkauft", AnimalStatus::Sold},  {"gone\t", AnimalStatus::Gone},
+        {"ABGEGEBEN", AnimalStatus::Gone},
+    };
+    for (const auto& [word, status] : words) {
+        const auto read = Read(std::string("id,Status\nx,") + word + "\n");
+        ASSERT_TRUE(read) << word;
+        EXPECT_EQ(read->GetColumnKind(1), CRegister::ColumnStatus);
+        EXPECT_EQ(read->GetStatus(0), status) << word;
+        EXPECT_EQ(read->IsAlive(0), status == AnimalStatus::Alive) << word;
+    }
+    const auto colony = Read("id,sex,sire,dam,status\ns,m,,,dead\nd,f,,,sold\ny,,s,d,\n");
+    ASSERT_TRUE(colony);
+    EXPECT_EQ(colony->GetAnimal(2).sire, 0);
+    EXPECT_FALSE(colony->IsAlive(1));
+    EXPECT_TRUE(colony->IsAlive(2));
+    const auto without = Read("id\nx\n");
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->FindColumn(CRegister::ColumnStatus), -1);
+    EXPECT_TRUE(without->IsAlive(0));
+}
+
 TEST_F(Register, FileErrorsNameTheirLineAndField) {
     struct Case {
         std::string text;
@@ -113,6 +139,10 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         {header + "a\tb\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
         {header + "\"a\nb\",m\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
         {header + "a,x\n", 2, "sex", RegisterProblem::UnknownSex, "unknown sex \"x\""},
+        {"id,Status\na,\nb,  dead \nc,died\n", 4, "Status", RegisterProblem::UnknownStatus,
+         "unknown status \"died\""},
+        {"id,status,STATUS\n", 1, "STATUS", RegisterProblem::SecondColumn,
+         "a second status column"},
         {header + "a,,Blak\n", 2, "colour", RegisterProblem::UnknownColour,
          "unknown colour name \"Blak\""},
         {header + "a,,black\n", 2, "colour", RegisterProblem::UnknownColour, "unknown colour name"},

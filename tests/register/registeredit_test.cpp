@@ -137,6 +137,14 @@ TEST_F(RegisterEdit, ANewRegisterGainsColumnsAndSavesAtomically) {
     EXPECT_EQ(bare->AddColumn(CRegister::ColumnSex), 1);
     EXPECT_FALSE(bare->SetField(0, sex, "f"));
     EXPECT_EQ(bare->Write(), "id,sex\nx,f\n");
+    const int status = bare->AddColumn(CRegister::ColumnStatus);
+    const std::optional<RegisterError> refused = bare->SetField(0, status, "asleep");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->problem, RegisterProblem::UnknownStatus);
+    EXPECT_TRUE(bare->IsAlive(0));
+    EXPECT_FALSE(bare->SetField(0, status, "verkauft"));
+    EXPECT_EQ(bare->GetStatus(0), AnimalStatus::Sold);
+    EXPECT_EQ(bare->Write(), "id,sex,status\nx,f,verkauft\n");
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("register-save-" + std::to_string(::getpid()));
