@@ -56,7 +56,7 @@ CColonyWindow* CColonyWindows::NewColony() {
                                   CColonyWindow::DefaultCompute(m_context)));
 }
 
-CColonyWindow* CColonyWindows::OpenColony(const QString& path) {
+CColonyWindow* CColonyWindows::OpenColony(QString path) {
     RegisterError error;
     std::optional<CRegister> colony = CRegister::ReadFile(QFile::encodeName(path).toStdString(),
                                                           m_context.colours, m_space, error);

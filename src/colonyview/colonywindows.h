@@ -32,8 +32,9 @@ public:
     static bool IsRegister(const QString& path);
 
     CColonyWindow* NewColony();
-    // Refused with the reader's message (file, line, field), nothing opened.
-    CColonyWindow* OpenColony(const QString& path);
+    // Refused with the reader's message (file, line, field), nothing opened. The path is taken
+    // by value: it may be an entry of the recent colonies, which opening rearranges.
+    CColonyWindow* OpenColony(QString path);
     CColonyWindow* OpenColonyDialog();
 
 signals:
