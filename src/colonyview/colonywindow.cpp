@@ -123,7 +123,13 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     m_table->setFocus();
 }
 
-CColonyWindow::~CColonyWindow() = default;
+CColonyWindow::~CColonyWindow() {
+    // An editor left open would take its text as the widgets go, calling back a window half
+    // destroyed: it is given up while the window is whole (a close has taken it already).
+    if (QWidget* editor = OpenEditor()) {
+        emit m_table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
 
 CColonyWorker::Compute CColonyWindow::DefaultCompute(const ColonyContext& context) {
     return [&space = context.space, &colours = context.colours](const Pedigree& pedigree,
@@ -451,13 +457,37 @@ void CColonyWindow::ReopenRefused() {
                        Text(IDS_COLONY_REFUSED).arg(refusal.reason), m_table);
 }
 
+QWidget* CColonyWindow::OpenEditor() const {
+    // The table has no widgets in its cells but the editor, which edits the current cell.
+    return m_table->indexWidget(m_table->currentIndex());
+}
+
+bool CColonyWindow::CommitEditor() {
+    QWidget* editor = OpenEditor();
+    if (editor == nullptr) {
+        return true;
+    }
+    const QPersistentModelIndex cell = m_proxy->mapToSource(m_table->currentIndex());
+    QAbstractItemDelegate& delegate = *m_table->itemDelegate();
+    emit delegate.commitData(editor);
+    emit delegate.closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return m_model->GetRefusal().cell != cell;
+}
+
 void CColonyWindow::closeEvent(QCloseEvent* event) {
+    // What is typed counts as an edit; refused, it opens again with the reason.
+    if (!CommitEditor()) {
+        event->ignore();
+        return;
+    }
     if (m_document->IsModified()) {
         QMessageBox question(QMessageBox::Warning, CMessageBox::kCaption,
                              Text(IDS_COLONY_SAVE_CHANGES).arg(m_document->GetName()),
                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        question.setTextFormat(Qt::PlainText);
         const int answer = question.exec();
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !Save())) {
+        // Anything but Yes saved or No keeps the window: a box closed otherwise is no answer.
+        if (answer != QMessageBox::No && (answer != QMessageBox::Yes || !Save())) {
             event->ignore();
             return;
         }

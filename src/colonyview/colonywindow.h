@@ -88,6 +88,10 @@ private:
     // The planner's candidates follow the register only while it is shown.
     void UpdatePlanner();
     int CurrentAnimal() const;
+    // The table's editor while a cell is edited.
+    QWidget* OpenEditor() const;
+    // The edited cell's text taken into the register; false when it is refused.
+    bool CommitEditor();
     void ShowRefusal(const QModelIndex& index, const QString& reason);
     // The refused cell's editor again, with what was typed.
     void ReopenRefused();
