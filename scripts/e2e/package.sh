@@ -4,7 +4,8 @@
 # root, where postinst records the installation; there the installed program starts under a
 # German and an English locale with no installation error, its menus and help text in the
 # locale's language, tamrik-cli works and the bash completion completes; purging removes the
-# record. $1 is the build folder; pictures of the windows are kept in BUILD/package-pictures.
+# record. Over a record with another group, the package adds and removes its key alone.
+# $1 is the build folder; pictures of the windows are kept in BUILD/package-pictures.
 set -euo pipefail
 BUILD=$(cd "${1:?usage: package.sh BUILD_DIR}" && pwd)
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -145,4 +146,18 @@ bash -c '
 dpkg_root --purge tamrik
 [ ! -e "$record" ] && [ ! -e "${record%/*}" ] || fail "purging left the record"
 [ ! -e "$root/usr/lib/tamrik" ] || fail "purging left the program"
+
+# Over a record holding another group, the installation and a reinstall add the package's key
+# alone; purging takes it alone.
+mkdir -p "${record%/*}"
+printf '[Other]\nKey=1\n' >"$record"
+dpkg_root -i "$deb"
+cp "$record" "$WORK/record"
+[ "$(cat "$record")" = $'[Other]\nKey=1\n\n[Version%202.2]\nApplication%20Directory=/usr/lib/tamrik' ] ||
+    fail "the installation wrote over another group: $(cat "$record")"
+dpkg_root -i "$deb"
+cmp -s "$WORK/record" "$record" || fail "a reinstall changed the record: $(cat "$record")"
+dpkg_root --purge tamrik
+[ "$(cat "$record")" = $'[Other]\nKey=1\n\n[Version%202.2]' ] ||
+    fail "purging took more than the package's key: $(cat "$record")"
 echo "package.sh: $(basename "$deb"): files, checks, installation, both locales, tamrik-cli, completion and purge as expected"
