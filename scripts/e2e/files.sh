@@ -75,8 +75,12 @@ wait_exit
 
 # An ordinary user with a folder of its own that holds a file of mode 0444; the user reaches
 # the installation and the X server through names alone. Run as root, the script plays the
-# user nobody; run as an ordinary user, it is that user itself.
+# user nobody; run as an ordinary user, it is that user itself. The user runs only copies in
+# the work folder: the build may lie in a folder that only root may enter (a clone in a
+# folder made by mktemp -d, or in a home folder).
 chmod 711 "$WORK"
+cli="$program/tamrik-cli"
+cp "$BUILD/bin/tamrik-cli" "$cli"
 user="$WORK/user"
 mkdir -p "$user/runtime"
 cp "$XAUTHORITY" "$user/xauthority"
@@ -84,6 +88,12 @@ chmod 700 "$user/runtime"
 if [ "$(id -u)" = 0 ]; then
     give_user() { chown -R nobody:nogroup "$@"; }
     as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+    # A work folder below a private one (TMPDIR in a home folder) is out of nobody's reach.
+    if ! as_user test -x "$cli"; then
+        echo "files.sh: a FIFO is refused on the command line and through Ctrl+O; notes opens" \
+            "notes; the ordinary user's cases skipped: nobody cannot reach $WORK"
+        exit 0
+    fi
 else
     give_user() { :; }
     as_user() { "$@"; }
@@ -99,7 +109,7 @@ readonly_file() {
     chmod 0444 "$1"
 }
 readonly_file "$user/kept.txt"
-in_user_session "$BUILD/bin/tamrik-cli" cross "Golden Agouti" Black -o "$user/kept.txt" 2>"$WORK/err" &&
+in_user_session "$cli" cross "Golden Agouti" Black -o "$user/kept.txt" 2>"$WORK/err" &&
     fail "tamrik-cli -o replaced a read-only file"
 grep -q 'is read-only' "$WORK/err" || fail "tamrik-cli -o said: $(cat "$WORK/err")"
 [ "$(cat "$user/kept.txt")" = $'old listing\r' ] || fail "tamrik-cli -o changed the read-only file"
