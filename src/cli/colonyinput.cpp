@@ -2,6 +2,7 @@
 
 #include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
+#include "report/messagetext.h"
 
 std::optional<int> CColonyInput::Read(const QString& file) {
     m_fileName = CArgumentText::Bytes(file);
@@ -10,6 +11,14 @@ std::optional<int> CColonyInput::Read(const QString& file) {
     if (!m_register) {
         return CCommandArguments::Fail(
             QString::fromStdString(CRegister::FormatError(m_fileName, error)));
+    }
+    if (const std::vector<RegisterError> warnings = m_register->GetColumnWarnings();
+        !warnings.empty()) {
+        std::string line = "\"" + CMessageText::OneLine(m_fileName) + "\": warning: ";
+        for (const RegisterError& warning : warnings) {
+            line += (&warning == &warnings.front() ? "" : "; ") + warning.reason;
+        }
+        CCommandArguments::Warn(QString::fromStdString(line));
     }
     return std::nullopt;
 }

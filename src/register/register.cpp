@@ -1,5 +1,6 @@
 #include "register/register.h"
 
+#include "register/columnnames.h"
 #include "register/csvreader.h"
 #include "register/csvwriter.h"
 #include "register/pedigreecheck.h"
@@ -15,20 +16,10 @@
 
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::array<std::string_view, CRegister::kColumnKinds> kColumnNames = {
-    "id", "sex", "colour", "sire", "dam", "genotype", "status"};
 
-// The column a header's name stands for, or kOtherColumn.
 int KindOfName(std::string_view name) {
-    std::string lower(CAnimalFields::Trim(name));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    if (lower == "color") {
-        return CRegister::ColumnColour;
-    }
-    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), lower);
-    return found == kColumnNames.end() ? CRegister::kOtherColumn
-                                       : static_cast<int>(found - kColumnNames.begin());
+    const int kind = CColumnNames::Find(name).kind;
+    return kind == CColumnNames::kNoKind ? CRegister::kOtherColumn : kind;
 }
 
 const std::string kNoText;
@@ -191,27 +182,58 @@ std::string CRegister::FormatError(std::string_view file, const RegisterError& e
 
 bool CRegister::ReadHeader(RegisterError& error) {
     m_columns.fill(-1);
-    m_kinds.clear();
+    m_kinds.assign(m_header.fields.size(), kOtherColumn);
+    std::array<int, kColumnKinds> ranks{};
     for (std::size_t column = 0; column < m_header.fields.size(); ++column) {
         const std::string& name = m_header.fields[column].text;
-        const int kind = KindOfName(name);
-        m_kinds.push_back(kind);
-        if (kind == kOtherColumn) {
+        const CColumnNames::Match match = CColumnNames::Find(name);
+        if (match.kind == CColumnNames::kNoKind) {
             continue;
         }
-        if (m_columns[Index(kind)] >= 0) {
-            error = MakeError(
-                1, std::string(CAnimalFields::Trim(name)),
-                {RegisterProblem::SecondColumn, {std::string(kColumnNames[Index(kind)])}});
+        const auto kind = Index(match.kind);
+        const int chosen = m_columns[kind];
+        if (chosen >= 0 && ranks[kind] == match.rank) {
+            error = MakeError(1, std::string(CAnimalFields::Trim(name)),
+                              {RegisterProblem::SecondColumn,
+                               {std::string(CColumnNames::NameOf(match.kind, LanguageEnglish))}});
             return false;
         }
-        m_columns[Index(kind)] = static_cast<int>(column);
+        if (chosen < 0 || match.rank < ranks[kind]) {
+            if (chosen >= 0) {
+                m_kinds[Index(chosen)] = kOtherColumn;
+            }
+            m_columns[kind] = static_cast<int>(column);
+            m_kinds[column] = match.kind;
+            ranks[kind] = match.rank;
+        }
     }
     if (m_columns[ColumnId] < 0) {
         error = MakeError(1, "id", {RegisterProblem::NoIdColumn, {}});
         return false;
     }
     return true;
+}
+
+std::vector<RegisterError> CRegister::GetColumnWarnings() const {
+    std::vector<RegisterError> warnings;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        if (m_kinds[Index(column)] != kOtherColumn) {
+            continue;
+        }
+        for (const Column kind : {ColumnSex, ColumnColour, ColumnSire, ColumnDam}) {
+            const std::string& name = GetColumnName(column);
+            if (m_columns[kind] < 0 && CColumnNames::LooksLike(name, kind)) {
+                warnings.push_back(
+                    MakeError(1, std::string(CAnimalFields::Trim(name)),
+                              {RegisterProblem::UnreadColumn,
+                               {CMessageText::Excerpt(CAnimalFields::Trim(name)),
+                                std::string(CColumnNames::NameOf(kind, LanguageEnglish)),
+                                std::string(CColumnNames::NameOf(kind, LanguageGerman))}}));
+                break;
+            }
+        }
+    }
+    return warnings;
 }
 
 bool CRegister::IsEmpty(const CsvRecord& record) {
@@ -262,8 +284,9 @@ int CRegister::AddColumn(Column kind) {
         m_columns[kind] = GetColumnCount();
         m_kinds.push_back(kind);
         const bool first = m_header.fields.empty();
-        m_header.fields.push_back({std::string(kColumnNames[kind]), false, true});
-        m_size += kColumnNames[kind].size() + (first ? 0 : 1);
+        const std::string_view name = CColumnNames::NameOf(kind, LanguageEnglish);
+        m_header.fields.push_back({std::string(name), false, true});
+        m_size += name.size() + (first ? 0 : 1);
     }
     return m_columns[kind];
 }

@@ -63,8 +63,8 @@ public:
     static std::optional<CRegister> ReadFile(const std::filesystem::path& path,
                                              const CColourTable& colours,
                                              const CGenotypeSpace& space, RegisterError& error);
-    // Whether the bytes begin with a register's header, a first line with an id column: a file
-    // meant as a register, whatever its animals hold.
+    // Whether the bytes begin with a register's header, a first line with an id column under
+    // any of its names: a file meant as a register, whatever its animals hold.
     static bool HasRegisterHeader(std::string_view bytes);
     // One line: the file, the line and the field, and the reason.
     static std::string FormatError(std::string_view file, const RegisterError& error);
@@ -86,6 +86,9 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_header.fields.size()); }
     // The column's name as the header writes it.
     const std::string& GetColumnName(int column) const;
+    // The columns kept as text that look like one the file lacks (a sex, colour, sire or dam
+    // column): each an UnreadColumn problem at line 1 in that column.
+    std::vector<RegisterError> GetColumnWarnings() const;
     // Which column the register reads it as, or kOtherColumn.
     int GetColumnKind(int column) const { return m_kinds[Index(column)]; }
     // The column of a kind, -1 when the file has none.

@@ -46,8 +46,11 @@ enum class RegisterProblem : int {
     // the animal's id and the parent followed ("sire" or "dam"), and the id the last leads to.
     Loop,
     UnknownStatus,
+    // A warning, not an error: the column's name, the name of the kind it looks like in
+    // English and in German.
+    UnreadColumn,
 };
-inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::UnknownStatus) + 1;
+inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::UnreadColumn) + 1;
 
 // The phrases a loop's text is made of, numbered on after the problems.
 enum class LoopPhrase : int { SireLink = kRegisterProblemCount, DamLink, Cut };

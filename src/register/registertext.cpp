@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, kRegisterTextCount> kEnglish = {
     "\"%1\" is the dam of \"%2\" (line %3)",
     "loop of ancestry: %1",
     "unknown status \"%1\" (alive, dead, sold, gone, lebt, tot, verkauft, abgegeben, or empty)",
+    "column \"%1\" is kept as text: name it %2 (or %3) to have it read",
     "\"%1\" has the sire \"%2\"",
     "\"%1\" has the dam \"%2\"",
     ", ... (%1 animals in the loop)",

@@ -59,6 +59,28 @@ TEST(ColonyCommand, ListingOfASmallRegisterIsTheGoldenOneAndSavesInSavesForm) {
     EXPECT_EQ(ReadFile(saved), QString::fromUtf8(german.out).toLatin1().replace("\n", "\r\n"));
 }
 
+TEST(ColonyCommand, AGermanRegisterIsReadAndColumnsThatLookLikeTheRegistersAreWarnedOf) {
+    const QTemporaryDir folder;
+    const QString german = folder.filePath("zucht.csv");
+    WriteFile(german, "Name;Geschlecht;Farbe;Vater;Mutter;Geboren\nS;m;Wildagouti;;;\n"
+                      "D;w;Schwarz;;;\nY1;;Schwarz;S;D;2024\n");
+    const QString english = folder.filePath("colony.csv");
+    WriteFile(english, "id;sex;colour;sire;dam\nS;m;Golden Agouti;;\nD;f;Black;;\nY1;;Black;S;D\n");
+    const Outcome read = RunCli({"colony", german, "--tsv"});
+    ASSERT_EQ(read.status, 0) << read.err.toStdString();
+    EXPECT_EQ(read.err, "");
+    EXPECT_EQ(read.out, RunCli({"colony", english, "--tsv"}).out);
+
+    const QString similar = folder.filePath("similar.csv");
+    WriteFile(similar, "id;Geschlect;Fellfarbe;Notizen\nS;m;Schwarz;\n");
+    const Outcome warned = RunCli({"colony", similar, "--tsv"});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err, "tamrik-cli: \"" + similar.toUtf8() +
+                              "\": warning: column \"Geschlect\" is kept as text: name it sex (or "
+                              "Geschlecht) to have it read; column \"Fellfarbe\" is kept as text: "
+                              "name it colour (or Farbe) to have it read\n");
+}
+
 TEST(ColonyCommand, TwoFoundersAndTheirLitterGiveTheLinesOfInfer) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("litter.csv");

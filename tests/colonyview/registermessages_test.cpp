@@ -1,6 +1,7 @@
 #include "colonyview/registermessages.h"
 #include "genetics/colourtable.h"
 #include "inference/genotypespace.h"
+#include "register/columnnames.h"
 #include "register/register.h"
 #include "register/registertext.h"
 #include "resources/resourceset.h"
@@ -71,6 +72,18 @@ TEST_F(RegisterMessagesTest, EveryProblemHasAStringInBothSetsWithTheValuesItIsGi
             EXPECT_EQ(Placeholders(set->String(id)), std::set<int>{1}) << id;
         }
         EXPECT_EQ(Placeholders(set->String(IDS_REGISTER_PLACED)), (std::set<int>{1, 2}));
+    }
+}
+
+TEST_F(RegisterMessagesTest, TheWindowsColumnTitlesAreHeadingsTheRegisterReads) {
+    for (const CResourceSet* set : std::array<const CResourceSet*, 2>{&german, english.get()}) {
+        for (int kind = 0; kind < CRegister::kColumnKinds; ++kind) {
+            const std::string title =
+                set->String(kind == CRegister::ColumnStatus ? IDS_COLONY_HEADER_STATUS
+                                                            : IDS_COLONY_HEADER_ID + kind);
+            EXPECT_EQ(CColumnNames::Find(title).kind, kind) << title;
+            EXPECT_EQ(CColumnNames::Find(" " + title + " ").kind, kind) << title;
+        }
     }
 }
 

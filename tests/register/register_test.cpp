@@ -2,6 +2,7 @@
 
 #include "register/registertext.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,62 @@ TEST_F(Register, ReadsItsColumnsInAnyOrderAndKeepsTheOthers) {
     const auto longest = Read("id\n" + umlauts + "\n");
     ASSERT_TRUE(longest);
     EXPECT_EQ(longest->GetId(0), umlauts);
+}
+
+TEST_F(Register, ReadsTheHeadingsOfBothLanguagesTheBestNameOfAKindWinning) {
+    struct Case {
+        std::string header;
+        // The column of each kind, id, sex, colour, sire, dam, genotype, status; -1 for none.
+        std::array<int, CRegister::kColumnKinds> columns;
+        std::vector<std::string> unread; // the columns warned of, in order
+    };
+    const Case cases[] = {
+        {"Name;Geschlecht;Farbe;Vater;Mutter;Geboren;Notizen", {0, 1, 2, 3, 4, -1, -1}, {}},
+        {" KENNUNG ,ge schlecht,FARBE ,vater,MUTTER,Genotyp, Status", {0, 1, 2, 3, 4, 5, 6}, {}},
+        // Today's English names before the German ones, "Tier" before "Name".
+        {"Name,Tier,Sex", {1, 2, -1, -1, -1, -1, -1}, {}},
+        {"Name,Kennung,id,Farbe,Color,Vater,Sire", {2, -1, 4, 6, -1, -1, -1}, {}},
+        {"Tier,Geschlect,Fellfarbe,Father,Mother,Notes,Born",
+         {0, -1, -1, -1, -1, -1, -1},
+         {"Geschlect", "Fellfarbe", "Father", "Mother"}},
+        {"id,Sire ID,Dam's id,Coat,Adam,Sexes",
+         {0, -1, -1, -1, -1, -1, -1},
+         {"Sire ID", "Dam's id", "Coat"}},
+        // Only where the kind is missing: a second colour column is text, and said of nothing.
+        {"id,sex,colour,Fellfarbe,Farbe,Notes,Name,Datum", {0, 1, 2, -1, -1, -1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto read = Read(c.header + "\n");
+        ASSERT_TRUE(read) << c.header;
+        for (int kind = 0; kind < CRegister::kColumnKinds; ++kind) {
+            const int column = c.columns[static_cast<std::size_t>(kind)];
+            EXPECT_EQ(read->FindColumn(static_cast<CRegister::Column>(kind)), column)
+                << c.header << " " << kind;
+            if (column >= 0) {
+                EXPECT_EQ(read->GetColumnKind(column), kind) << c.header;
+            }
+        }
+        std::vector<std::string> unread;
+        for (const RegisterError& warning : read->GetColumnWarnings()) {
+            unread.push_back(warning.field);
+            EXPECT_EQ(warning.problem, RegisterProblem::UnreadColumn);
+            EXPECT_EQ(warning.args.size(), Placeholders(warning.problem));
+        }
+        EXPECT_EQ(unread, c.unread) << c.header;
+        EXPECT_EQ(read->Write(), c.header + "\n");
+    }
+    const auto german =
+        Read("Name;Geschlecht;Farbe;Vater;Mutter;Geboren\n"
+             "Anton;m;Schwarz;;;2024\nBerta;w;;;;\nCarla;w;Wildagouti;Anton;Berta;\n");
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->GetAnimal(2).sire, 0);
+    EXPECT_EQ(german->GetAnimal(2).dam, 1);
+    EXPECT_EQ(german->GetSex(1), Sex::Female);
+    EXPECT_EQ(german->GetAnimal(0).colour, 19);
+    const std::vector<RegisterError> warned = Read("id,Fellfarbe\n")->GetColumnWarnings();
+    ASSERT_EQ(warned.size(), 1U);
+    EXPECT_EQ(warned[0].reason,
+              "column \"Fellfarbe\" is kept as text: name it colour (or Farbe) to have it read");
 }
 
 TEST_F(Register, ReadsEverySexWordAndEveryColourName) {
@@ -126,8 +183,10 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
     const std::string parents = header + "s,m,,,,,\nd,f,,,,,\n";
     const Case cases[] = {
         {"", 1, "id", RegisterProblem::NoHeader, "no header"},
-        {"name,sex\nx,m\n", 1, "id", RegisterProblem::NoIdColumn, "no id column"},
+        {"notes,sex\nx,m\n", 1, "id", RegisterProblem::NoIdColumn, "no id column"},
         {"id,colour,Color\n", 1, "Color", RegisterProblem::SecondColumn, "a second colour column"},
+        {"Farbe,Kennung,farbe\n", 1, "farbe", RegisterProblem::SecondColumn,
+         "a second colour column"},
         {header + "\n,m\n", 3, "id", RegisterProblem::EmptyId, "empty id"},
         {header + "  ,m\n", 2, "id", RegisterProblem::EmptyId, "empty id"},
         {header + "a,m\nb\nA\na\n", 5, "id", RegisterProblem::DuplicateId,
@@ -272,6 +331,9 @@ TEST_F(Register, ReadsAFileAndFormatsItsErrorsOnOneLine) {
 TEST(RegisterHeader, TellsARegisterFromOtherFiles) {
     EXPECT_TRUE(CRegister::HasRegisterHeader("\xEF\xBB\xBFname; ID \r\nbad;;;;\n"));
     EXPECT_TRUE(CRegister::HasRegisterHeader("\"id\",sex"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader("Name;Geschlecht;Farbe;Vater;Mutter\n"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader("notes,Tier\n"));
+    EXPECT_FALSE(CRegister::HasRegisterHeader("Vorname;Geschlecht;Farbe\n"));
     EXPECT_FALSE(CRegister::HasRegisterHeader("Velmora listing\r\nid,sex\r\n"));
     EXPECT_FALSE(CRegister::HasRegisterHeader("identity,sex\n"));
     EXPECT_FALSE(CRegister::HasRegisterHeader("\"id\nsex\n"));
