@@ -17,7 +17,7 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtes
                 libbenchmark-dev libx11-dev libgmp-dev fonts-dejavu-core qt6-translations-l10n)
 # The end-to-end runs and pictures drive the real programs under Xvfb with xdotool.
 TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils clang-format clang
-               libclang-rt-14-dev valgrind)
+               libclang-rt-14-dev valgrind python3)
 # The Debian package: built by cpack (dpkg-shlibdeps, file), checked and installed.
 PACKAGE_PACKAGES=(dpkg-dev file lintian desktop-file-utils appstream mandoc bash-completion
                   pkg-config)

@@ -8,6 +8,7 @@
 #include "cli/infercommand.h"
 #include "cli/matchcommand.h"
 #include "cli/plancommand.h"
+#include "cli/testmatecommand.h"
 
 #include "cli/argumenttext.h"
 #include <QCommandLineParser>
@@ -33,6 +34,9 @@ const char* const kUsage =
     "                                                  of two animals of a register\n"
     "  plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K]\n"
     "       [--top N] [--lang de|en] [--tsv] [-o FILE] pairs ranked by the chance of a colour\n"
+    "  testmate FILE ID [--mates ID,ID...] [--confidence P] [--lang de|en] [--tsv]\n"
+    "           [-o FILE]                              how many young of each mate show\n"
+    "                                                  an allele the animal may carry\n"
     "  cross and infer take --chart FILE.svg|FILE.png: the chart of the colours\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
@@ -73,6 +77,9 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "plan") {
         return CPlanCommand().Run(arguments);
+    }
+    if (command == "testmate") {
+        return CTestMateCommand().Run(arguments);
     }
     if (!parsed) {
         return CCommandArguments::Fail(CCommandArguments::ParseError(parser));

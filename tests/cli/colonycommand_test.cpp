@@ -161,6 +161,8 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
     }
     const QString crowded = folder.filePath("crowded.csv");
     WriteFile(crowded, many);
+    const QString misspelt = folder.filePath("misspelt.csv");
+    WriteFile(misspelt, "id,colour\nA,Black\nB,Blak\n");
 
     struct Case {
         QStringList arguments;
@@ -183,6 +185,18 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         {{"colony", impossible}, 1, "line 4: animal \"D\""},
         {{"plan", impossible, "S", "D"}, 1, "cannot all be true"},
         {{"colony", hard}, 3, "too much work"},
+        {{"testmate", "colony_small.csv"}, 2, "missing ID"},
+        {{"testmate", "colony_small.csv", "Nobody"}, 2, "unknown animal \"Nobody\""},
+        {{"testmate", "colony_small.csv", "Cato", "--mates", "Dora,Nobody"}, 2, "\"Nobody\""},
+        {{"testmate", "colony_small.csv", "Cato", "--mates", "Amon"}, 2, "\"Amon\" is male"},
+        {{"testmate", "colony_small.csv", "Cato", "--mates", "Cato"}, 2, "the animal tested"},
+        {{"testmate", "colony_small.csv", "Cato", "--mates", "Dora,Dora"}, 2, "named twice"},
+        {{"testmate", "colony_small.csv", "Cato", "--confidence", "0.4999"}, 2, "0.5 to 0.9999"},
+        {{"testmate", "colony_small.csv", "Cato", "--confidence", "0.99995"}, 2, "--confidence"},
+        {{"testmate", "colony_small.csv", "Cato", "--confidence", "95%"}, 2, "--confidence"},
+        {{"testmate", misspelt, "A"}, 2, "line 3, field \"colour\": unknown colour name \"Blak\""},
+        {{"testmate", impossible, "S"}, 1, "cannot all be true"},
+        {{"testmate", hard, "M0"}, 3, "too much work"},
     };
     for (const Case& test : cases) {
         const Outcome run = RunCli(test.arguments);
@@ -191,5 +205,56 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
     }
+}
+TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("test.csv");
+    // A male that may carry p, all else known; a homozygous mate, a proven carrier (her young
+    // Shown), a non-carrier and his daughter out of a non-carrier.
+    WriteFile(file, "id,sex,colour,sire,dam,genotype\n"
+                    "X,m,Golden Agouti,,,AA CC EE GG P-\n"
+                    "Hom,f,Argente Golden,,,AA CC EE GG pp\n"
+                    "Car,f,Golden Agouti,,,AA CC EE GG P-\n"
+                    "Other,m,Argente Golden,,,AA CC EE GG pp\n"
+                    "Shown,,Argente Golden,Other,Car,\n"
+                    "Non,f,Golden Agouti,,,AA CC EE GG PP\n"
+                    "Daughter,f,Golden Agouti,X,Non,\n");
+    const Outcome table = RunCli({"testmate", file, "X", "--tsv"});
+    ASSERT_EQ(table.status, 0) << table.err.toStdString();
+    EXPECT_EQ(table.out, "animal\tallele\tcarrier\tmate\tyoung\tdetection\tcarrier_after\n"
+                         "X\tp\t0.5000\tHom\t5\t0.9688\t0.0303\n"
+                         "X\tp\t0.5000\tShown\t5\t0.9688\t0.0303\n"
+                         "X\tp\t0.5000\t*\t5\t0.9688\t0.0303\n"
+                         "X\tp\t0.5000\tCar\t11\t0.9578\t0.0405\n"
+                         "X\tp\t0.5000\tDaughter\t\t0.5000\t\n"
+                         "X\tp\t0.5000\tNon\t\t0.0000\t\n");
+    const Outcome strict =
+        RunCli({"testmate", file, "X", "--mates", "Car, Hom", "--confidence", "0.99", "--tsv"});
+    ASSERT_EQ(strict.status, 0) << strict.err.toStdString();
+    EXPECT_EQ(strict.out.split('\n').mid(1, 3).join('\n'), "X\tp\t0.5000\tHom\t7\t0.9922\t0.0078\n"
+                                                           "X\tp\t0.5000\t*\t7\t0.9922\t0.0078\n"
+                                                           "X\tp\t0.5000\tCar\t17\t0.9925\t0.0075");
+
+    const Outcome listing = RunCli({"testmate", "colony_small.csv", "Cato"});
+    ASSERT_EQ(listing.status, 0) << listing.err.toStdString();
+    EXPECT_EQ(listing.out, ReadFile(kGolden + "/testmate_small_en.txt"));
+    const Outcome german = RunCli({"testmate", "colony_small.csv", "Fia", "--lang", "de"});
+    ASSERT_EQ(german.status, 0);
+    EXPECT_TRUE(german.out.contains("/// Testpaarungen von Fia\n"));
+    EXPECT_TRUE(german.out.contains("\n/// tr\xC3\xA4gt p: 0.4286 (3/7)\n"));
+    EXPECT_TRUE(german.out.contains("\n    zugekauft AA CC EE GG pp  Gold  "));
+    EXPECT_TRUE(german.out.contains("    Amon                      Wildagouti                 "
+                                    "\xC3\xBC"
+                                    "ber 100  0.6667\n"));
+
+    // Nothing to test: said on one line, no table lines.
+    const Outcome known = RunCli({"testmate", file, "Non", "--tsv"});
+    EXPECT_EQ(known.status, 0);
+    EXPECT_EQ(known.out, "animal\tallele\tcarrier\tmate\tyoung\tdetection\tcarrier_after\n");
+    EXPECT_EQ(known.err.count('\n'), 1);
+    EXPECT_TRUE(known.err.contains("Non may carry no recessive allele")) << known.err.toStdString();
+    const Outcome knownListing = RunCli({"testmate", file, "Non", "--lang", "de"});
+    EXPECT_EQ(knownListing.status, 0);
+    EXPECT_TRUE(knownListing.out.contains("\n    Non tr\xC3\xA4gt kein rezessives Allel"));
 }
 } // namespace

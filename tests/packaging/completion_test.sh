@@ -39,7 +39,7 @@ expect() {
 
 expect cr -- cross
 expect c -- cross colours colony
-expect '' -- cross match colours help infer colony plan
+expect '' -- cross match colours help infer colony plan testmate
 expect - -- --help --version -h -v
 expect cross --l -- --lang
 expect infer A B - -- --lang --tsv -o --chart --help
@@ -80,6 +80,10 @@ expect colony "$work/register.csv" G1 -- G1 G12
 expect plan "$work/register.csv" --sires G -- G1 G12
 expect plan "$work/register.csv" --target Gold -- '"Gold"' '"Gold, hell"' '"Golden Agouti"' '"Goldfuchs"'
 expect plan "$work/register.csv" --top '' --
+expect testmate "$work/register.csv" G -- G1 G12
+expect testmate "$work/register.csv" G1 --mates G -- G1 G12
+expect testmate "$work/register.csv" G1 --confidence '' --
+expect testmate "$work/register.csv" G1 --m -- --mates
 
 # Every command and option of --help is completed.
 help=$("$cli" --help)

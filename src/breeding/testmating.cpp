@@ -1,0 +1,218 @@
+#include "breeding/testmating.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+CTestMating::CTestMating(const CColonyInference& inference, const CColourTable& colours, int animal,
+                         const std::atomic<bool>* stop)
+    : m_inference(inference), m_offspring(inference.GetGroups().GetSpace(), colours),
+      m_animal(animal) {
+    const CLocusGroups& groups = inference.GetGroups();
+    const CGenotypeSpace& space = groups.GetSpace();
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        const int stride = space.GetStride(locus);
+        for (int first = 0; first < space.GetPairCount(locus); ++first) {
+            for (int second = 0; second < space.GetPairCount(locus); ++second) {
+                const int cross = m_offspring.GetCross(first * stride, second * stride);
+                m_classPairs[locus][first][second] =
+                    m_offspring.GetParentPairs(locus, m_offspring.GetClass(cross, locus)).front();
+            }
+        }
+    }
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        m_sweeps.emplace_back(inference.GetCalibration(group), animal, stop);
+        if (m_sweeps.back().IsStopped()) {
+            m_stopped = true;
+            return;
+        }
+    }
+    const CAnimalPosterior posterior = inference.GetPosterior(animal);
+    for (const CarriedAllele& carried : posterior.GetCarried()) {
+        if (carried.probability > 0 && carried.probability < 1) {
+            m_alleles.push_back(carried);
+        }
+    }
+}
+
+int CTestMating::GetBoughtGenotype(const CGenotypeSpace& space, int locus, int allele) {
+    return space.GetPairIndex(locus, {allele, allele}) * space.GetStride(locus);
+}
+
+CTestMating::Joint CTestMating::PairJoint(int mate, int bought) const {
+    const CLocusGroups& groups = m_inference.GetGroups();
+    Joint joint(static_cast<std::size_t>(groups.GetGroupCount()));
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        const CTreeCalibration& calibration = m_inference.GetCalibration(group);
+        const std::vector<int>& mine = calibration.GetStates(m_animal);
+        std::vector<Entry>& entries = joint[static_cast<std::size_t>(group)];
+        if (mate == kBoughtMate) {
+            // Not in the register: independent of it, one state.
+            const std::vector<mpz_class> marginal = calibration.GetMarginal(m_animal);
+            const int state = groups.GetStateOf(group, bought);
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                if (marginal[i] != 0) {
+                    entries.push_back({mine[i], state, marginal[i]});
+                }
+            }
+            continue;
+        }
+        const std::vector<int>& theirs = calibration.GetStates(mate);
+        const std::vector<std::vector<mpz_class>> weights = m_sweeps[group].GetJoint(mate);
+        for (std::size_t i = 0; i < mine.size(); ++i) {
+            for (std::size_t j = 0; j < theirs.size(); ++j) {
+                if (weights[i][j] != 0) {
+                    entries.push_back({mine[i], theirs[j], weights[i][j]});
+                }
+            }
+        }
+    }
+    return joint;
+}
+
+std::vector<std::vector<CTestMating::Part>> CTestMating::Parts(const Joint& joint,
+                                                               const CarriedAllele& allele) const {
+    const CLocusGroups& groups = m_inference.GetGroups();
+    const CGenotypeSpace& space = groups.GetSpace();
+    std::vector<std::vector<Part>> parts;
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        std::map<std::tuple<bool, int, int>, mpz_class> merged;
+        for (const Entry& entry : joint[static_cast<std::size_t>(group)]) {
+            int animal = 0;
+            int mate = 0;
+            bool carries = false;
+            for (const int locus : groups.GetLoci(group)) {
+                const int own = groups.GetPairOf(entry.animal, locus);
+                const COffspringColours::ParentPairs& pairs =
+                    m_classPairs[locus][own][groups.GetPairOf(entry.mate, locus)];
+                animal += pairs.pair1 * space.GetStride(locus);
+                mate += pairs.pair2 * space.GetStride(locus);
+                if (locus == allele.locus) {
+                    const AllelePair held = space.GetPair(locus, own);
+                    carries = held.first == allele.allele || held.second == allele.allele;
+                }
+            }
+            merged[{carries, animal, mate}] += entry.weight;
+        }
+        std::vector<Part>& own = parts.emplace_back();
+        for (const auto& [key, weight] : merged) {
+            own.push_back({std::get<1>(key), std::get<2>(key), std::get<0>(key), weight});
+        }
+    }
+    return parts;
+}
+
+MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele& allele,
+                               const mpq_class& confidence) const {
+    const int carrierGroup = m_inference.GetGroups().GetGroupOf(allele.locus);
+    const std::vector<std::vector<Part>> parts = Parts(joint, allele);
+    // Walks every combination of the groups' parts of the pair in which the animal carries the
+    // allele or does not; visit gets the cross and the weights' product (without weights, 1).
+    const auto walk = [&](bool carrying, bool weighed, const auto& visit) {
+        std::vector<std::vector<const Part*>> chosen;
+        for (std::size_t group = 0; group < parts.size(); ++group) {
+            std::vector<const Part*>& own = chosen.emplace_back();
+            for (const Part& part : parts[group]) {
+                if (static_cast<int>(group) != carrierGroup || part.carries == carrying) {
+                    own.push_back(&part);
+                }
+            }
+            if (own.empty()) {
+                return;
+            }
+        }
+        std::vector<std::size_t> at(chosen.size(), 0);
+        std::vector<mpz_class> products(chosen.size() + 1, 1);
+        std::size_t from = 0; // the first group whose part changed
+        for (bool more = true; more;) {
+            int animal = 0;
+            int other = 0;
+            for (std::size_t group = 0; group < chosen.size(); ++group) {
+                const Part& part = *chosen[group][at[group]];
+                animal += part.animal;
+                other += part.mate;
+                if (weighed && group >= from) {
+                    products[group + 1] = products[group] * part.weight;
+                }
+            }
+            visit(m_offspring.GetCross(animal, other), products.back());
+            more = false;
+            for (std::size_t group = chosen.size(); group-- > 0 && !more;) {
+                more = ++at[group] < chosen[group].size();
+                if (!more) {
+                    at[group] = 0;
+                }
+                from = group;
+            }
+        }
+    };
+    COffspringColours::ColourSet without = 0;
+    walk(false, false,
+         [&](int cross, const mpz_class&) { without |= m_offspring.GetColours(cross); });
+    const COffspringColours::ColourSet showing = ~without;
+    MateTest test;
+    test.mate = mate;
+    std::unordered_map<int, unsigned> shows; // per cross
+    std::vector<COffspringColours::ColourWeight> weights;
+    walk(true, true, [&](int cross, const mpz_class& weight) {
+        auto [at, added] = shows.try_emplace(cross, 0U);
+        if (added) {
+            weights.clear();
+            m_offspring.AddWeights(cross, weights);
+            for (const COffspringColours::ColourWeight& colour : weights) {
+                if ((showing >> colour.colour & 1U) != 0) {
+                    at->second += colour.weight;
+                }
+            }
+        }
+        test.curve.Add(at->second, weight);
+        test.showing |= m_offspring.GetColours(cross) & showing;
+    });
+    test.young = test.curve.GetYoungFor(confidence, kMaxYoung);
+    test.detection = test.curve.GetDetection(test.young > 0 ? test.young : kMaxYoung);
+    if (test.young > 0) {
+        test.carrierAfter = CDetectionCurve::GetCarrierAfter(allele.probability, test.detection);
+    }
+    return test;
+}
+
+std::vector<AlleleTest> CTestMating::Test(std::span<const int> mates, const mpq_class& confidence,
+                                          const std::atomic<bool>* stop) const {
+    if (m_stopped) {
+        return {};
+    }
+    const CGenotypeSpace& space = m_inference.GetGroups().GetSpace();
+    std::vector<AlleleTest> tests;
+    for (const CarriedAllele& allele : m_alleles) {
+        AlleleTest& test = tests.emplace_back();
+        test.locus = allele.locus;
+        test.allele = allele.allele;
+        test.carrier = allele.probability;
+        test.boughtGenotype = GetBoughtGenotype(space, allele.locus, allele.allele);
+    }
+    for (const int mate : mates) {
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            return {};
+        }
+        const Joint joint = PairJoint(mate, 0);
+        for (std::size_t index = 0; index < m_alleles.size(); ++index) {
+            tests[index].mates.push_back(TestMate(mate, joint, m_alleles[index], confidence));
+        }
+    }
+    for (std::size_t index = 0; index < m_alleles.size(); ++index) {
+        tests[index].mates.push_back(TestMate(kBoughtMate,
+                                              PairJoint(kBoughtMate, tests[index].boughtGenotype),
+                                              m_alleles[index], confidence));
+    }
+    for (AlleleTest& test : tests) {
+        std::stable_sort(test.mates.begin(), test.mates.end(),
+                         [](const MateTest& l, const MateTest& r) {
+                             if ((l.young > 0) != (r.young > 0)) {
+                                 return l.young > 0;
+                             }
+                             return l.young > 0 ? l.young < r.young : l.detection > r.detection;
+                         });
+    }
+    return tests;
+}
