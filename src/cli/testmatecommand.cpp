@@ -41,7 +41,8 @@ std::optional<mpq_class> ReadConfidence(const CCommandArguments& args) {
     return std::nullopt;
 }
 
-// The mates named, or every animal but the one tested that is not of its sex, in file order.
+// The mates named, or every animal alive but the one tested that is not of its sex, in file
+// order.
 std::optional<std::vector<int>> Mates(const CCommandArguments& args, const CColonyInput& input,
                                       int animal) {
     const CRegister& colony = input.GetRegister();
@@ -50,7 +51,8 @@ std::optional<std::vector<int>> Mates(const CCommandArguments& args, const CColo
     const std::optional<QString> named = args.GetValue("mates");
     if (!named) {
         for (int mate = 0; mate < colony.GetAnimalCount(); ++mate) {
-            if (mate != animal && (sex == Sex::Unknown || colony.GetSex(mate) != sex)) {
+            if (mate != animal && colony.IsAlive(mate) &&
+                (sex == Sex::Unknown || colony.GetSex(mate) != sex)) {
                 mates.push_back(mate);
             }
         }

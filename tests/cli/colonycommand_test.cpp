@@ -210,15 +210,16 @@ TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("test.csv");
     // A male that may carry p, all else known; a homozygous mate, a proven carrier (her young
-    // Shown), a non-carrier and his daughter out of a non-carrier.
-    WriteFile(file, "id,sex,colour,sire,dam,genotype\n"
+    // Shown), a non-carrier and his daughter out of a non-carrier; a dead one is no mate.
+    WriteFile(file, "id,sex,colour,sire,dam,genotype,status\n"
                     "X,m,Golden Agouti,,,AA CC EE GG P-\n"
                     "Hom,f,Argente Golden,,,AA CC EE GG pp\n"
                     "Car,f,Golden Agouti,,,AA CC EE GG P-\n"
                     "Other,m,Argente Golden,,,AA CC EE GG pp\n"
                     "Shown,,Argente Golden,Other,Car,\n"
                     "Non,f,Golden Agouti,,,AA CC EE GG PP\n"
-                    "Daughter,f,Golden Agouti,X,Non,\n");
+                    "Daughter,f,Golden Agouti,X,Non,\n"
+                    "Late,f,Argente Golden,,,AA CC EE GG pp,dead\n");
     const Outcome table = RunCli({"testmate", file, "X", "--tsv"});
     ASSERT_EQ(table.status, 0) << table.err.toStdString();
     EXPECT_EQ(table.out, "animal\tallele\tcarrier\tmate\tyoung\tdetection\tcarrier_after\n"
