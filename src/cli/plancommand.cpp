@@ -8,6 +8,7 @@
 #include "cli/colonyinput.h"
 #include "cli/commandarguments.h"
 #include "cli/listingoutput.h"
+#include "register/colourspelling.h"
 
 namespace {
 const char* const kUsage =
@@ -149,15 +150,15 @@ int CPlan::Ranking() {
     }
     const CColourTable& colours = m_objects.model.theColourTable;
     const QString name = *m_args.GetValue("target");
-    int colour = -1;
-    for (const Language language : {LanguageGerman, LanguageEnglish}) {
-        if (colour < 0) {
-            colour = colours.FindColour(CArgumentText::Bytes(name), language);
-        }
-    }
+    const CColourSpelling spelling(colours);
+    const int colour = spelling.Find(CArgumentText::Bytes(name)).colour;
     if (colour < 0) {
+        QString near;
+        for (const std::string& offered : spelling.Suggest(CArgumentText::Bytes(name))) {
+            near += (near.isEmpty() ? ": " : " or ") + QString::fromStdString(offered);
+        }
         return CCommandArguments::Fail("unknown colour name " + CArgumentText::Quote(name) +
-                                       " for --target");
+                                       " for --target" + (near.isEmpty() ? "" : near + "?"));
     }
     const std::optional<int> litter = ReadNumber(m_args, "litter", kDefaultLitter, kMaxLitter);
     const std::optional<int> top = ReadNumber(m_args, "top", kDefaultTop, kMaxTop);

@@ -8,7 +8,8 @@
 #include <array>
 
 CAnimalFields::CAnimalFields(const CColourTable& colours, const CGenotypeSpace& space)
-    : m_colours(&colours), m_space(&space) {
+    : m_colours(&colours), m_space(&space),
+      m_spelling(std::make_shared<const CColourSpelling>(colours)) {
 }
 
 std::string_view CAnimalFields::Trim(std::string_view text) {
@@ -112,14 +113,13 @@ bool CAnimalFields::ReadColour(std::string_view text, int& colour, FieldProblem&
     if (name.empty()) {
         return true;
     }
-    for (const Language language : {LanguageGerman, LanguageEnglish}) {
-        colour = m_colours->FindColour(name, language);
-        if (colour >= 0) {
-            break;
-        }
-    }
+    colour = m_spelling->Find(name).colour;
     if (colour < 0) {
-        error = {RegisterProblem::UnknownColour, {CMessageText::Excerpt(name)}};
+        std::vector<std::string> near = m_spelling->Suggest(name);
+        near.insert(near.begin(), CMessageText::Excerpt(name));
+        error = {near.size() > 1 ? RegisterProblem::UnknownColourNear
+                                 : RegisterProblem::UnknownColour,
+                 std::move(near)};
         return false;
     }
     if (colour == m_colours->GetUndefinedColour()) {

@@ -4,9 +4,11 @@
 #include "genetics/genotype.h"
 #include "inference/genotypespace.h"
 #include "register/animalstatus.h"
+#include "register/colourspelling.h"
 #include "register/registerproblem.h"
 #include "register/sex.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,10 @@ public:
     static bool ReadSex(std::string_view text, Sex& sex, FieldProblem& error);
     // alive, dead, sold, gone, lebt, tot, verkauft, abgegeben in any case; empty for alive.
     static bool ReadStatus(std::string_view text, AnimalStatus& status, FieldProblem& error);
-    // A colour name of the table in either language, -1 for none recorded.
+    // A colour name in either language as breeders write it (CColourSpelling), -1 for none
+    // recorded; an unknown name's problem offers the nearest names.
     bool ReadColour(std::string_view text, int& colour, FieldProblem& error) const;
+    const CColourSpelling& GetSpelling() const { return *m_spelling; }
     // The five colour loci, open alleles allowed, as written; nothing for none recorded.
     bool ReadGenotype(std::string_view text, std::optional<Genotype>& genotype,
                       FieldProblem& error) const;
@@ -39,4 +43,5 @@ public:
 private:
     const CColourTable* m_colours;
     const CGenotypeSpace* m_space;
+    std::shared_ptr<const CColourSpelling> m_spelling; // shared by the register's copies
 };

@@ -6,8 +6,8 @@
 
 // Names as people write them, compared without case and blanks: a header's column names and
 // colour names. A name is folded to its characters in lower case with the blanks (and, where
-// asked, the hyphens) left out; two folded names are as far apart as the characters that
-// must be inserted, deleted or replaced to make one of the other.
+// asked, the hyphens) left out; two folded names are as far apart as the slips that make one
+// of the other: a character inserted, deleted or replaced, or two changing places.
 class CFoldedName {
 public:
     // Letters A-Z and the capitals of Latin-1 (Ä, Ö, Ü, ...) in lower case; text that is not

@@ -270,6 +270,22 @@ int CRegister::FindAnimal(std::string_view id) const {
     return -1;
 }
 
+Language CRegister::GetColourLanguage(Language fallback) const {
+    std::array<int, 2> written{};
+    for (int animal = 0; animal < GetAnimalCount(); ++animal) {
+        if (GetAnimal(animal).colour >= 0) {
+            if (const std::optional<Language> language =
+                    m_fields.GetSpelling().Find(Field(animal, ColumnColour)).language) {
+                ++written[*language];
+            }
+        }
+    }
+    if (written[LanguageGerman] == written[LanguageEnglish]) {
+        return fallback;
+    }
+    return written[LanguageGerman] > written[LanguageEnglish] ? LanguageGerman : LanguageEnglish;
+}
+
 Pedigree CRegister::GetPedigree() const {
     Pedigree pedigree;
     pedigree.reserve(m_animals.size());

@@ -80,6 +80,9 @@ public:
     // The animal of the id, -1 when there is none.
     int FindAnimal(std::string_view id) const;
     const PedigreeAnimal& GetAnimal(int animal) const { return m_animals[Index(animal)].pedigree; }
+    // The language most recorded colours are written in, for a colour edited in the table;
+    // the language given where as many are written in each, or none in either.
+    Language GetColourLanguage(Language fallback) const;
     // Every animal in file order, as the inference takes them.
     Pedigree GetPedigree() const;
 

@@ -49,12 +49,17 @@ enum class RegisterProblem : int {
     // A warning, not an error: the column's name, the name of the kind it looks like in
     // English and in German.
     UnreadColumn,
+    // The name, then the names nearest to it, one to three.
+    UnknownColourNear,
 };
-inline constexpr int kRegisterProblemCount = static_cast<int>(RegisterProblem::UnreadColumn) + 1;
+inline constexpr int kRegisterProblemCount =
+    static_cast<int>(RegisterProblem::UnknownColourNear) + 1;
 
 // The phrases a loop's text is made of, numbered on after the problems.
 enum class LoopPhrase : int { SireLink = kRegisterProblemCount, DamLink, Cut };
-inline constexpr int kRegisterTextCount = static_cast<int>(LoopPhrase::Cut) + 1;
+// The phrase that joins two of the names offered, "%1 or %2".
+inline constexpr int kOrPhrase = static_cast<int>(LoopPhrase::Cut) + 1;
+inline constexpr int kRegisterTextCount = kOrPhrase + 1;
 
 // A problem with its values, ids and names as CMessageText::Excerpt shows them.
 struct FieldProblem {

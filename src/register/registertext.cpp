@@ -42,9 +42,11 @@ constexpr std::array<std::string_view, kRegisterTextCount> kEnglish = {
     "loop of ancestry: %1",
     "unknown status \"%1\" (alive, dead, sold, gone, lebt, tot, verkauft, abgegeben, or empty)",
     "column \"%1\" is kept as text: name it %2 (or %3) to have it read",
+    "unknown colour name \"%1\": %2?",
     "\"%1\" has the sire \"%2\"",
     "\"%1\" has the dam \"%2\"",
     ", ... (%1 animals in the loop)",
+    "%1 or %2",
 };
 } // namespace
 
@@ -59,6 +61,14 @@ std::string CRegisterText::English(RegisterProblem problem, std::span<const std:
 std::string CRegisterText::Compose(RegisterProblem problem, std::span<const std::string> args,
                                    const Patterns& patterns) {
     const std::string pattern = patterns(static_cast<int>(problem));
+    if (problem == RegisterProblem::UnknownColourNear && args.size() > 1) {
+        std::array<std::string, 2> names = {args[0], args[1]};
+        for (const std::string& other : args.subspan(2)) {
+            const std::array<std::string, 2> pair = {names[1], other};
+            names[1] = Fill(patterns(kOrPhrase), pair);
+        }
+        return Fill(pattern, names);
+    }
     if (problem != RegisterProblem::Loop) {
         return Fill(pattern, args);
     }

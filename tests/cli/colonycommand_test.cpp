@@ -114,7 +114,7 @@ TEST(ColonyCommand, PlanTablesOfOnePairAndOfARanking) {
     EXPECT_TRUE(lines[1].startsWith("next\tCato\tDora\t"));
     EXPECT_EQ(lines[lines.size() - 2], "inbreeding\tCato\tDora\t\t1/4\t0.2500");
 
-    const Outcome ranking = RunCli({"plan", "colony_small.csv", "--target", "Black", "--dams",
+    const Outcome ranking = RunCli({"plan", "colony_small.csv", "--target", " black ", "--dams",
                                     "Bela,Fia", "--litter", "2", "--top", "3", "--tsv"});
     ASSERT_EQ(ranking.status, 0) << ranking.err.toStdString();
     lines = ranking.out.split('\n');
@@ -176,7 +176,12 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         {{"plan", "colony_small.csv", "Cato", "Ezra"}, 2, "\"Ezra\" is male: not a dam"},
         {{"plan", "colony_small.csv", "Gil", "Gil"}, 2, "the same animal \"Gil\""},
         {{"plan", "colony_small.csv", "Cato"}, 2, "missing DAM"},
-        {{"plan", "colony_small.csv", "--target", "Blue"}, 2, "unknown colour name \"Blue\""},
+        {{"plan", "colony_small.csv", "--target", "Zebra"},
+         2,
+         "unknown colour name \"Zebra\" for --target\n"},
+        {{"plan", "colony_small.csv", "--target", "Schwartz"},
+         2,
+         "unknown colour name \"Schwartz\" for --target: Schwarz?\n"},
         {{"plan", "colony_small.csv", "--target", "Black", "--litter", "0"}, 2, "--litter"},
         {{"plan", "colony_small.csv", "--target", "Black", "--litter", "21"}, 2, "1 to 20"},
         {{"plan", "colony_small.csv", "--target", "Black", "--top", "10001"}, 2, "--top"},

@@ -42,7 +42,8 @@ TEST_F(ColonyModelTest, RefusesABadValueInItsCellAndChangesNothing) {
         RegisterProblem problem;
     };
     const Case cases[] = {
-        {2, Column::ColumnColour, "Blak", RegisterProblem::UnknownColour},
+        {2, Column::ColumnColour, "Blak", RegisterProblem::UnknownColourNear},
+        {2, Column::ColumnColour, "Zebra", RegisterProblem::UnknownColour},
         {0, Column::ColumnSex, "f", RegisterProblem::SireFemale},
         {2, Column::ColumnSire, "Y1", RegisterProblem::OwnSire},
         {2, Column::ColumnDam, "Y2", RegisterProblem::DamMale},

@@ -217,7 +217,7 @@ TEST_F(ColonyWindowTest, ARefusedCellOpensAgainWithWhatWasTypedUntilEscape) {
         RegisterProblem problem;
     };
     const Case cases[] = {
-        {CRegister::ColumnColour, "Blak", RegisterProblem::UnknownColour},
+        {CRegister::ColumnColour, "Blak", RegisterProblem::UnknownColourNear},
         {CRegister::ColumnSire, "Nobody", RegisterProblem::SireMissing},
         {CRegister::ColumnDam, "Y2", RegisterProblem::DamMale},
         {CRegister::ColumnGenotype, "AA CC EE GG PP", RegisterProblem::ColourGenotype},

@@ -99,6 +99,11 @@ TEST_F(RegisterMessagesTest, ARegisterThatCannotBeOpenedIsToldWithItsLineAndFiel
     EXPECT_TRUE(line.contains("colour")) << line.toStdString();
     EXPECT_TRUE(line.endsWith(": " + reason)) << line.toStdString();
 
+    const QString offered = messages.Reason(ErrorOf("id,colour\na,Dark eyed white\n"));
+    EXPECT_EQ(offered.toStdString(), "\xE2\x80\x9E"
+                                     "Dark eyed white\xE2\x80\x9C ist kein Farbname: Black Eyed "
+                                     "White oder Pink Eyed White?");
+
     const QString file = CRegisterMessages(*english).FileError("colony.csv", ErrorOf(""));
     EXPECT_TRUE(file.contains(", line 1, field ")) << file.toStdString();
     const QString whole = messages.FileError("x.csv", {0, "", "", RegisterProblem::TooLarge, {}});

@@ -171,6 +171,35 @@ TEST_F(Register, ReadsEveryStatusWordAnimalsGoneStayingInThePedigree) {
     EXPECT_TRUE(without->IsAlive(0));
 }
 
+TEST_F(Register, ItsLanguageIsTheOneMostRecordedColoursAreWrittenIn) {
+    struct Case {
+        const char* colours; // one animal's a line
+        Language output;
+        Language language;
+    };
+    const Case cases[] = {
+        {"Schwarz\nBlack\nAltwei\xC3\x9F\n", LanguageEnglish, LanguageGerman},
+        {"schwarz\nPEW\nlilac\n", LanguageGerman, LanguageEnglish},
+        // Names both languages write alike count for neither, nor do empty fields.
+        {"Apricot\nSchimmel\n\nBlack\n", LanguageGerman, LanguageEnglish},
+        {"Apricot\n\n", LanguageGerman, LanguageGerman},
+        {"Schwarz\nBlack\n", LanguageEnglish, LanguageEnglish},
+        {"", LanguageGerman, LanguageGerman},
+    };
+    for (const Case& c : cases) {
+        std::string text = "colour,id\n";
+        int animal = 0;
+        for (std::string_view rest = c.colours; !rest.empty(); ++animal) {
+            const std::size_t end = rest.find('\n');
+            text += "\"" + std::string(rest.substr(0, end)) + "\"," + std::to_string(animal) + "\n";
+            rest.remove_prefix(end + 1);
+        }
+        const auto read = Read(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->GetColourLanguage(c.output), c.language) << text;
+    }
+}
+
 TEST_F(Register, FileErrorsNameTheirLineAndField) {
     struct Case {
         std::string text;
@@ -202,9 +231,12 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
          "unknown status \"died\""},
         {"id,status,STATUS\n", 1, "STATUS", RegisterProblem::SecondColumn,
          "a second status column"},
-        {header + "a,,Blak\n", 2, "colour", RegisterProblem::UnknownColour,
-         "unknown colour name \"Blak\""},
-        {header + "a,,black\n", 2, "colour", RegisterProblem::UnknownColour, "unknown colour name"},
+        {header + "a,,Blak\n", 2, "colour", RegisterProblem::UnknownColourNear,
+         "unknown colour name \"Blak\": Black?"},
+        {header + "a,,Dark eyed white\n", 2, "colour", RegisterProblem::UnknownColourNear,
+         "unknown colour name \"Dark eyed white\": Black Eyed White or Pink Eyed White?"},
+        {header + "a,,Zebra\n", 2, "colour", RegisterProblem::UnknownColour,
+         "unknown colour name \"Zebra\" (names as tamrik-cli colours lists them)"},
         {header + "a,,undefined colour\n", 2, "colour", RegisterProblem::NoAnimalColour,
          "no colour an animal can have"},
         {header + "a,,undefinierte Farbe\n", 2, "colour", RegisterProblem::NoAnimalColour,
@@ -251,7 +283,8 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         EXPECT_EQ(error.field, c.field) << c.text;
         EXPECT_NE(error.reason.find(c.reason), std::string::npos) << c.text << "\n" << error.reason;
         EXPECT_EQ(error.problem, c.problem) << c.text;
-        if (c.problem != RegisterProblem::Loop) {
+        // A loop's links and the names offered for a colour are told by their own phrases.
+        if (c.problem != RegisterProblem::Loop && c.problem != RegisterProblem::UnknownColourNear) {
             EXPECT_EQ(error.args.size(), Placeholders(error.problem)) << c.text;
         }
     }
