@@ -1,12 +1,12 @@
 #include "cli/chartoutput.h"
 
-#include "cli/chartmodule.h"
 #include "cli/commandarguments.h"
+#include "cli/drawingmodule.h"
 
 #include <string>
 
 int CChartOutput::Write(const CChartData& chart, const QString& file) {
-    const CChartModule module;
+    const CDrawingModule module;
     if (!module.GetError().isEmpty()) {
         return CCommandArguments::Fail(module.GetError(), CCommandArguments::kExitFailed);
     }

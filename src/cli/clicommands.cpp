@@ -7,6 +7,7 @@
 #include "cli/helpcommand.h"
 #include "cli/infercommand.h"
 #include "cli/matchcommand.h"
+#include "cli/pedigreecommand.h"
 #include "cli/plancommand.h"
 #include "cli/testmatecommand.h"
 
@@ -37,6 +38,8 @@ const char* const kUsage =
     "  testmate FILE ID [--mates ID,ID...] [--confidence P] [--lang de|en] [--tsv]\n"
     "           [-o FILE]                              how many young of each mate show\n"
     "                                                  an allele the animal may carry\n"
+    "  pedigree FILE ID [--generations 3|4] [--columns NAME,NAME...] [--lang de|en]\n"
+    "       -o FILE.pdf|FILE.svg                      the pedigree paper of an animal\n"
     "  cross and infer take --chart FILE.svg|FILE.png: the chart of the colours\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
@@ -80,6 +83,9 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "testmate") {
         return CTestMateCommand().Run(arguments);
+    }
+    if (command == "pedigree") {
+        return CPedigreeCommand().Run(arguments);
     }
     if (!parsed) {
         return CCommandArguments::Fail(CCommandArguments::ParseError(parser));

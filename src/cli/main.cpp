@@ -2,7 +2,7 @@
 #include "cli/clicommands.h"
 #include "cli/commandarguments.h"
 
-#include "cli/chartmodule.h"
+#include "cli/drawingmodule.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +17,11 @@ namespace {
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {
 }
 
-bool WantsChart(int argc, char* argv[]) {
+// A chart or a pedigree paper: what the drawing module draws.
+bool WantsDrawing(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "pedigree") == 0) {
+        return true;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0) {
             return true;
@@ -30,17 +34,17 @@ bool WantsChart(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(DropQtMessage);
     try {
-        // A chart's text needs fonts, which only the GUI's application object has, from the
-        // chart module; every other command stays on QtCore.
-        std::optional<CChartModule> charts;
+        // A drawing's text needs fonts, which only the GUI's application object has, from the
+        // drawing module; every other command stays on QtCore.
+        std::optional<CDrawingModule> drawing;
         std::unique_ptr<QCoreApplication> application;
-        if (WantsChart(argc, argv)) {
-            charts.emplace();
-            if (!charts->GetError().isEmpty()) {
-                CCommandArguments::Warn(charts->GetError());
+        if (WantsDrawing(argc, argv)) {
+            drawing.emplace();
+            if (!drawing->GetError().isEmpty()) {
+                CCommandArguments::Warn(drawing->GetError());
                 return CCommandArguments::kExitFailed;
             }
-            application = charts->CreateApplication(argc, argv);
+            application = drawing->CreateApplication(argc, argv);
         } else {
             application = std::make_unique<QCoreApplication>(argc, argv);
         }
