@@ -39,7 +39,9 @@ qreal LineHeight(int pixels) {
 QFont CPaperLayout::Font(const Text& text) {
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    // Without shaping there are no ligatures: "ffi" stays three letters a reader of the PDF
+    // can search for.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setPixelSize(std::max(1, text.pixels));
     font.setBold(text.bold);
     return font;

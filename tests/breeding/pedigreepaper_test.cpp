@@ -1,42 +1,8 @@
-#include "../register/registerfixture.h"
 #include "breeding/pedigreepaper.h"
-
-#include <memory>
+#include "paperfixture.h"
 
 namespace {
-// Four generations of ancestors, each animal named after its place: "s" a sire, "d" a dam,
-// read from the animal outwards ("sd" the dam of the sire). The dam's dam's line stops short.
-constexpr std::string_view kFourGenerations = "id,sex,colour,sire,dam,genotype,name,born,notes\n"
-                                              "sss,m,Black,,,,,,\n"
-                                              "ssd,f,Black,,,,,,\n"
-                                              "sds,m,Golden Agouti,,,,,,\n"
-                                              "sdd,f,Argente Golden,,,Aa CC EE GG pp,,,\n"
-                                              "dss,m,Black,,,,,,\n"
-                                              "dsd,f,Golden Agouti,,,,,,\n"
-                                              "ss,m,Black,sss,ssd,,,,\n"
-                                              "sd,f,Golden Agouti,sds,sdd,,,,\n"
-                                              "ds,m,Black,dss,dsd,,,,\n"
-                                              "dd,f,,,,,,,\n"
-                                              "s,m,Black,ss,sd,,,,\n"
-                                              "d,f,Golden Agouti,ds,dd,,,,\n"
-                                              "x,m,Black,s,d,,Blacky,2026-03-01,sold\n";
-
-class PedigreePaper : public RegisterFixture {
-protected:
-    void SetUp() override {
-        colony = Read(kFourGenerations);
-        ASSERT_TRUE(colony);
-        inference = std::make_unique<CColonyInference>(space, colours, colony->GetPedigree());
-        ASSERT_EQ(inference->GetOutcome(), CColonyInference::Outcome::Answered);
-    }
-    CPedigreePaper Paper(const std::string& id, int generations = 4) const {
-        return CPedigreePaper(*colony, *inference, colours, LanguageEnglish, colony->FindAnimal(id),
-                              generations, CPedigreePaper::DefaultColumns(*colony));
-    }
-
-    std::optional<CRegister> colony;
-    std::unique_ptr<CColonyInference> inference;
-};
+using PedigreePaper = PaperFixture;
 
 // Box i's sire is box 2i + 1 and its dam 2i + 2: the place names spell that path.
 TEST_F(PedigreePaper, PutsEveryAncestorInItsPlace) {
