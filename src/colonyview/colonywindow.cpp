@@ -6,6 +6,8 @@
 #include "colonyview/colonystrings.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/elidedtips.h"
+#include "colonyview/papercommands.h"
+#include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
 #include "dialogs/droppedfile.h"
@@ -283,6 +285,14 @@ void CColonyWindow::BuildCommands() {
         m_table->scrollTo(added);
     };
     m_commands[ID_COLONY_ADD_YOUNG] = [this] { AddYoung(); };
+    m_commands[ID_COLONY_PRINT_PEDIGREE] = [this] {
+        CPaperCommands(*this, m_context)
+            .Print(m_model->GetRegister(), CurrentAnswer(), CurrentAnimal());
+    };
+    m_commands[ID_COLONY_EXPORT_PEDIGREE] = [this] {
+        CPaperCommands(*this, m_context)
+            .Export(m_model->GetRegister(), CurrentAnswer(), CurrentAnimal());
+    };
     m_commands[ID_COLONY_DELETE_ANIMAL] = [this] { DeleteAnimal(); };
     m_commands[ID_COLONY_COPY] = [this] {
         if (const std::string table = AnimalTable(); !table.empty()) {
@@ -312,8 +322,13 @@ void CColonyWindow::BuildMenu() {
             action->setStatusTip(QString::fromStdString(prompt.substr(0, prompt.find('\n'))));
             const int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] { Execute(command); });
+            // The pedigree picture offers its paper in its context menu.
+            if (command == ID_COLONY_PRINT_PEDIGREE || command == ID_COLONY_EXPORT_PEDIGREE) {
+                m_detail->Pedigree().addAction(action);
+            }
         }
     }
+    m_detail->Pedigree().setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Accelerator& key : keys) {
         auto* action = new QAction(this);
         action->setShortcut(
@@ -365,14 +380,22 @@ bool CColonyWindow::SaveTo(const QString& path) {
     return true;
 }
 
+const CColonyInference* CColonyWindow::CurrentAnswer() const {
+    if (m_worker->IsBusy() || !m_answer.inference ||
+        m_answer.inference->GetOutcome() != CColonyInference::Outcome::Answered) {
+        return nullptr;
+    }
+    return m_answer.inference.get();
+}
+
 std::string CColonyWindow::AnimalTable() const {
     const int animal = CurrentAnimal();
-    if (animal < 0 || m_worker->IsBusy() || !m_answer.inference ||
-        m_answer.inference->GetOutcome() != CColonyInference::Outcome::Answered) {
+    const CColonyInference* answer = CurrentAnswer();
+    if (animal < 0 || answer == nullptr) {
         return {};
     }
     const std::vector<int> animals{animal};
-    return CColonyTable::Write(*m_answer.inference, m_model->GetRegister(), animals);
+    return CColonyTable::Write(*answer, m_model->GetRegister(), animals);
 }
 
 int CColonyWindow::CurrentAnimal() const {

@@ -92,6 +92,8 @@ private:
     QWidget* OpenEditor() const;
     // The edited cell's text taken into the register; false when it is refused.
     bool CommitEditor();
+    // The answer of the register as it is, null while it is being worked out or has none.
+    const CColonyInference* CurrentAnswer() const;
     void ShowRefusal(const QModelIndex& index, const QString& reason);
     // The refused cell's editor again, with what was typed.
     void ReopenRefused();

@@ -39,7 +39,7 @@ expect() {
 
 expect cr -- cross
 expect c -- cross colours colony
-expect '' -- cross match colours help infer colony plan testmate
+expect '' -- cross match colours help infer colony plan testmate pedigree
 expect - -- --help --version -h -v
 expect cross --l -- --lang
 expect infer A B - -- --lang --tsv -o --chart --help
@@ -68,6 +68,8 @@ printf 'name,sex,id,colour\r\nAsta,f,G1,Black\r\nBo,m,G12,"Golden Agouti"\r\n' >
 printf 'x,m,$(touch %s),Black\r\ny,f,a b,Black\r\n' "$work/ran" >>"$work/register.csv"
 expect plan "$work/register.csv" G -- G1 G12
 expect plan "$work/register.csv" G1 '' -- G1 G12 "\\\$\\(touch\\ $work/ran\\)" 'a\ b'
+expect pedigree "$work/register.csv" G1 --generations "" -- 3 4
+expect pedigree "$work/register.csv" G -- G1 G12
 [ ! -e "$work/ran" ] || { echo "a field of the register was run"; failures=$((failures + 1)); }
 printf '"Id";"Name"\n"K7";"Kira"\n' >"$work/semi colons.csv"
 expect plan "'$work/semi colons.csv'" '' -- K7
