@@ -28,7 +28,7 @@ deb=${debs[0]}
 app=com.kestrane.tamrik
 expected=(
     usr/bin/tamrik usr/bin/tamrik-cli
-    usr/lib/tamrik/Tamrik usr/lib/tamrik/tamrik-cli usr/lib/tamrik/libtamrik_chartwriter.so
+    usr/lib/tamrik/Tamrik usr/lib/tamrik/tamrik-cli usr/lib/tamrik/libtamrik_drawing.so
     usr/lib/tamrik/de/Help.txt usr/lib/tamrik/de/Uninstall.txt
     usr/lib/tamrik/en/Help.txt usr/lib/tamrik/en/Uninstall.txt usr/lib/tamrik/en/VlmLocal.rcc
     "usr/share/applications/$app.desktop" "usr/share/metainfo/$app.metainfo.xml"
