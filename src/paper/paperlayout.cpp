@@ -121,11 +121,22 @@ void CPaperLayout::AddTree(const CPedigreePaper& paper, const CPaperTexts& texts
     const int generations = paper.GetGenerations();
     const int columns = generations + 1;
     const qreal columnWidth = (area.width() - (columns - 1) * kColumnGap) / columns;
-    const qreal headingHeight = LineHeight(kSmallPixels);
+    // The headings' size is the one at which the longest fits its column.
+    qreal widest = 0;
+    for (int column = 0; column < columns; ++column) {
+        widest = std::max(
+            widest, QFontMetricsF(Font({{}, {}, kSmallPixels}))
+                        .horizontalAdvance(texts.generations[static_cast<std::size_t>(column)]));
+    }
+    const int headingPixels =
+        widest > columnWidth
+            ? std::max(kLeastBoxPixels, static_cast<int>(kSmallPixels * columnWidth / widest))
+            : kSmallPixels;
+    const qreal headingHeight = LineHeight(headingPixels);
     for (int column = 0; column < columns; ++column) {
         AddText({QRectF(area.left() + column * (columnWidth + kColumnGap), area.top(), columnWidth,
                         headingHeight),
-                 texts.generations[static_cast<std::size_t>(column)], kSmallPixels, false, true});
+                 texts.generations[static_cast<std::size_t>(column)], headingPixels, false, true});
     }
     const qreal treeTop = area.top() + headingHeight + 40;
     const qreal treeHeight = area.bottom() - treeTop;
