@@ -23,6 +23,19 @@ std::optional<int> CColonyInput::Read(const QString& file) {
     return std::nullopt;
 }
 
+std::optional<int> CColonyInput::ReadWithAnimal(const QString& file, const QString& id,
+                                                int& animal) {
+    if (const std::optional<int> status = Read(file)) {
+        return status;
+    }
+    const std::optional<int> found = FindAnimal(id);
+    if (!found) {
+        return CCommandArguments::kExitBadInput;
+    }
+    animal = *found;
+    return std::nullopt;
+}
+
 QString CColonyInput::IdText(int animal) const {
     return CArgumentText::Quote(QString::fromStdString(m_register->GetId(animal)));
 }

@@ -21,6 +21,8 @@ public:
         : m_model(model), m_space(space) {}
 
     std::optional<int> Read(const QString& file);
+    // Read, then the animal of the id into animal.
+    std::optional<int> ReadWithAnimal(const QString& file, const QString& id, int& animal);
     // The animal of an id, or nothing after a message.
     std::optional<int> FindAnimal(const QString& id) const;
     // Everything recorded, exactly: exit 1 when it cannot all be true, 3 when too hard.

@@ -66,12 +66,10 @@ int CPedigreeCommand::Run(const QStringList& arguments) {
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
-    if (const std::optional<int> status = input.Read(args.GetOperands().first())) {
+    int animal = -1;
+    if (const std::optional<int> status =
+            input.ReadWithAnimal(args.GetOperands()[0], args.GetOperands()[1], animal)) {
         return *status;
-    }
-    const std::optional<int> animal = input.FindAnimal(args.GetOperands()[1]);
-    if (!animal) {
-        return CCommandArguments::kExitBadInput;
     }
     std::optional<std::vector<int>> columns = CPedigreePaper::DefaultColumns(input.GetRegister());
     if (const std::optional<QString> names = args.GetValue("columns")) {
@@ -89,7 +87,7 @@ int CPedigreeCommand::Run(const QStringList& arguments) {
         return *status;
     }
     const CPedigreePaper paper(input.GetRegister(), input.GetInference(),
-                               objects.model.theColourTable, args.GetLanguage(), *animal,
+                               objects.model.theColourTable, args.GetLanguage(), animal,
                                generations, *columns);
     CStderrSink sink;
     const CDrawingModule module;

@@ -99,14 +99,12 @@ int CTestMateCommand::Run(const QStringList& arguments) {
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
-    if (const std::optional<int> status = input.Read(args.GetOperands().first())) {
+    int animal = -1;
+    if (const std::optional<int> status =
+            input.ReadWithAnimal(args.GetOperands()[0], args.GetOperands()[1], animal)) {
         return *status;
     }
-    const std::optional<int> animal = input.FindAnimal(args.GetOperands()[1]);
-    if (!animal) {
-        return CCommandArguments::kExitBadInput;
-    }
-    const std::optional<std::vector<int>> mates = Mates(args, input, *animal);
+    const std::optional<std::vector<int>> mates = Mates(args, input, animal);
     if (!mates) {
         return CCommandArguments::kExitBadInput;
     }
@@ -114,20 +112,20 @@ int CTestMateCommand::Run(const QStringList& arguments) {
         return *status;
     }
     const CColourTable& colours = objects.model.theColourTable;
-    const CTestMating testing(input.GetInference(), colours, *animal);
+    const CTestMating testing(input.GetInference(), colours, animal);
     const std::vector<AlleleTest> tests = testing.Test(*mates, *confidence);
     const CRegister& colony = input.GetRegister();
     const Language language = args.GetLanguage();
     if (tests.empty()) {
         CCommandArguments::Warn(
-            QString::fromStdString(CTestMateReport::NothingText(language, colony.GetId(*animal))));
+            QString::fromStdString(CTestMateReport::NothingText(language, colony.GetId(animal))));
     }
     if (args.IsSwitchOn("tsv")) {
         return CListingOutput::DeliverTable(
-            CTestMateTable::Write(colony, space.GetLoci(), *animal, tests), args.GetOutputFile());
+            CTestMateTable::Write(colony, space.GetLoci(), animal, tests), args.GetOutputFile());
     }
     CListing listing;
-    CTestMateReport(listing, {colony, space, colours, input.GetFileName()}, language, *animal,
+    CTestMateReport(listing, {colony, space, colours, input.GetFileName()}, language, animal,
                     *confidence, tests);
     return CListingOutput::Deliver(listing, args.GetOutputFile());
 }
