@@ -212,6 +212,8 @@ CColonyWindows& CTamrikApp::Colonies() {
                              m_frame->raise();
                              m_frame->activateWindow();
                          });
+        QObject::connect(m_colonies.get(), &CColonyWindows::QuitRequested, m_frame.get(),
+                         [this] { Quit(); });
     }
     return *m_colonies;
 }
@@ -220,6 +222,7 @@ void CTamrikApp::AddColonyCommands() {
     m_recentColonies =
         std::make_unique<CRecentFiles>(m_settings, *m_windowMessages, CRecentFiles::kColonies);
     ShowRecentColonies();
+    m_router.Add(ID_APP_EXIT, [this] { Quit(); });
     m_router.Add(ID_NEW_COLONY, [this] { Colonies().NewColony(); });
     m_router.Add(ID_OPEN_COLONY, [this] { Colonies().OpenColonyDialog(); });
     for (int entry = 0; entry < kRecentColonyCount; ++entry) {
@@ -229,6 +232,13 @@ void CTamrikApp::AddColonyCommands() {
             }
         });
     }
+}
+
+void CTamrikApp::Quit() {
+    if (m_colonies && !m_colonies->CloseAll()) {
+        return;
+    }
+    m_frame->OnAppExit();
 }
 
 void CTamrikApp::ShowRecentColonies() {

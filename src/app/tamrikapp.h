@@ -65,6 +65,8 @@ private:
     void Remember(bool done);
     void AddColonyCommands();
     void ShowRecentColonies();
+    // Exit from any window: the colonies closed first, each asking, then the main window.
+    void Quit();
 
     QString m_programFolder;
     CListing m_listing;

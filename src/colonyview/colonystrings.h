@@ -15,6 +15,9 @@ inline constexpr int ID_COLONY_ADD_YOUNG = 32792;
 inline constexpr int ID_COLONY_DELETE_ANIMAL = 32793;
 inline constexpr int ID_COLONY_FILTER = 32794;
 inline constexpr int ID_COLONY_COPY = 32795;
+inline constexpr int ID_COLONY_ADD_LITTER = 32800;
+inline constexpr int ID_COLONY_ADD_COLUMN = 32801;
+inline constexpr int ID_COLONY_EXIT = 32802;
 
 // The colony window's menu and accelerator table.
 inline constexpr int IDR_COLONY = 150;

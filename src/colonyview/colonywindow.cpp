@@ -272,6 +272,7 @@ void CColonyWindow::BuildCommands() {
     m_commands[ID_COLONY_SAVE] = [this] { Save(); };
     m_commands[ID_COLONY_SAVE_AS] = [this] { SaveAs(); };
     m_commands[ID_COLONY_CLOSE] = [this] { close(); };
+    m_commands[ID_COLONY_EXIT] = [this] { emit QuitRequested(); };
     m_commands[ID_COLONY_UNDO] = [this] { m_model->UndoStack().undo(); };
     m_commands[ID_COLONY_REDO] = [this] { m_model->UndoStack().redo(); };
     m_commands[ID_COLONY_ADD_ANIMAL] = [this] {

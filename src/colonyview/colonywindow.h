@@ -65,6 +65,8 @@ signals:
     void Saved(const QString& path);
     // Cross these, of the planner.
     void CrossRequested(const Genotype& sire, const Genotype& dam);
+    // Exit: the program is to end, every window asked first.
+    void QuitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -46,6 +46,9 @@ CColonyWindow* CColonyWindows::Show(CColonyWindow* window) {
     });
     connect(window, &CColonyWindow::OpenRequested, this, &CColonyWindows::OpenDropped);
     connect(window, &CColonyWindow::CrossRequested, this, &CColonyWindows::CrossRequested);
+    connect(window, &CColonyWindow::QuitRequested, this, &CColonyWindows::QuitRequested);
+    m_windows.removeAll(nullptr);
+    m_windows.push_back(window);
     window->show();
     window->activateWindow();
     return window;
@@ -87,6 +90,27 @@ CColonyWindow* CColonyWindows::OpenColonyDialog() {
         return nullptr;
     }
     return OpenColony(dialog.selectedFiles().constFirst());
+}
+
+bool CColonyWindows::CloseAll() {
+    for (CColonyWindow* window : Windows()) {
+        if (window->isVisible() && !window->close()) {
+            window->raise();
+            window->activateWindow();
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<CColonyWindow*> CColonyWindows::Windows() const {
+    QList<CColonyWindow*> windows;
+    for (const QPointer<CColonyWindow>& window : m_windows) {
+        if (window != nullptr) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
 }
 
 void CColonyWindows::OpenDropped(const QString& path) {

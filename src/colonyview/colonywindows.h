@@ -1,7 +1,9 @@
 #pragma once
 
 // Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "colonyview/colonycontext.h"
@@ -36,6 +38,10 @@ public:
     // by value: it may be an entry of the recent colonies, which opening rearranges.
     CColonyWindow* OpenColony(QString path);
     CColonyWindow* OpenColonyDialog();
+    // Every colony window closed, each with unsaved changes asking; false once one stays.
+    bool CloseAll();
+    // The windows open now, in the order they were opened.
+    QList<CColonyWindow*> Windows() const;
 
 signals:
     void RecentChanged();
@@ -43,6 +49,8 @@ signals:
     void OpenListing(const QString& path);
     // Cross these, of a colony window's planner: the listing of the cross of the genotypes.
     void CrossRequested(const Genotype& sire, const Genotype& dam);
+    // Exit in a colony window.
+    void QuitRequested();
 
 private:
     CColonyWindow* Show(CColonyWindow* window);
@@ -52,4 +60,5 @@ private:
     ColonyContext m_context;
     CRecentFiles& m_recent;
     QWidget* m_dialogParent;
+    QList<QPointer<CColonyWindow>> m_windows; // closed ones gone as they are deleted
 };

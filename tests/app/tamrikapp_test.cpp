@@ -4,6 +4,9 @@
 #include "app/commandids.h"
 #include "app/mainframe.h"
 #include "app/statusbar.h"
+#include "colonyview/colonystrings.h"
+#include "colonyview/colonywindow.h"
+#include "colonyview/colonywindows.h"
 #include "docview/tamrikdoc.h"
 #include "modaldriver.h"
 #include "settings/settingsstore.h"
@@ -324,5 +327,46 @@ TEST_F(TamrikAppTest, DeinstallationYesEndsTheProgramAndNothingIsWritten) {
     Exit();
     EXPECT_TRUE(ReadValues(UserFile()).empty());
     EXPECT_TRUE(ReadValues(SystemFile()).empty());
+}
+} // namespace
+
+namespace {
+// Exit from a colony window or the main window closes every window, each colony with unsaved
+// changes asking; Cancel on one keeps it and every window after it.
+TEST_F(TamrikAppTest, ExitFromAnyWindowAsksForEachUnsavedColonyAndEndsTheProgram) {
+    InstallProgram();
+    const QString first = m_root.filePath("first.csv");
+    const QString second = m_root.filePath("second.csv");
+    WriteFile(first, "id,sex\r\nA,m\r\n");
+    WriteFile(second, "id,sex\r\nB,f\r\n");
+    ASSERT_TRUE(Start(CModalDriver::Accept, {first}));
+    CColonyWindows& colonies = m_app->Colonies();
+    ASSERT_NE(colonies.OpenColony(second), nullptr);
+    const QList<CColonyWindow*> windows = colonies.Windows();
+    ASSERT_EQ(windows.size(), 2);
+    for (CColonyWindow* window : windows) {
+        window->Execute(ID_COLONY_ADD_ANIMAL);
+    }
+    const auto answer = [](QMessageBox::StandardButton button) {
+        return [button](QDialog& modal, const CModalDriver::Seen&) {
+            static_cast<QMessageBox&>(modal).button(button)->click();
+        };
+    };
+    m_driver.emplace(answer(QMessageBox::Cancel));
+    windows.back()->Execute(ID_COLONY_EXIT);
+    EXPECT_EQ(m_driver->Classes(), std::vector<std::string>{kMessageBox});
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[1]->isVisible());
+    EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+
+    m_driver.emplace(answer(QMessageBox::No));
+    m_app->OnCommand(ID_APP_EXIT);
+    EXPECT_EQ(m_driver->m_seen.size(), 2U);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(colonies.Windows().isEmpty());
+    EXPECT_FALSE(m_app->GetMainFrame()->isVisible());
+    // Nothing was saved.
+    EXPECT_EQ(ReadFile(first), "id,sex\r\nA,m\r\n");
+    Exit();
 }
 } // namespace
