@@ -1,10 +1,41 @@
 #include "register/csvreader.h"
 
 char CCsvReader::SeparatorOf(std::string_view text) {
-    const std::string_view first = text.substr(0, text.find('\n'));
-    const bool semicolons =
-        first.find(';') != std::string_view::npos && first.find(',') == std::string_view::npos;
-    return semicolons ? ';' : ',';
+    // The first record read with its quotes: a quote opens a field at the start of the text or
+    // after either separator, and what it quotes counts for neither.
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    bool fieldStart = true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"' && fieldStart) {
+            at = text.find('"', at + 1);
+            while (at != std::string_view::npos && at + 1 < text.size() && text[at + 1] == '"') {
+                at = text.find('"', at + 2);
+            }
+            if (at == std::string_view::npos) {
+                break;
+            }
+            fieldStart = false;
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            break;
+        }
+        commas += c == ',' ? 1 : 0;
+        semicolons += c == ';' ? 1 : 0;
+        fieldStart = c == ',' || c == ';';
+    }
+    return semicolons > 0 && commas == 0 ? ';' : ',';
+}
+
+int CCsvReader::CountLineEnds(std::string_view text) {
+    int ends = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool crlf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+        ends += (text[at] == '\n' || (text[at] == '\r' && !crlf)) ? 1 : 0;
+    }
+    return ends;
 }
 
 bool CCsvReader::ReadRecord(CsvRecord& record, CsvError& error) {
@@ -32,8 +63,8 @@ bool CCsvReader::ReadRecord(CsvRecord& record, CsvError& error) {
         // What follows a field is the separator, a line end or the end of the text.
         if (m_text.compare(m_pos, 2, "\r\n") == 0) {
             record.end = "\r\n";
-        } else if (next == '\n') {
-            record.end = "\n";
+        } else if (next == '\n' || next == '\r') {
+            record.end = std::string(1, next);
         } else {
             error = {m_line, place, RegisterProblem::TextAfterQuote};
             return false;
@@ -53,9 +84,8 @@ bool CCsvReader::ReadQuoted(CsvField& field, int place, CsvError& error) {
         if (quote == std::string_view::npos) {
             break;
         }
-        for (std::size_t i = m_pos; i < quote; ++i) {
-            m_line += m_text[i] == '\n' ? 1 : 0;
-        }
+        // A CR before the closing quote ends a line as one before the next text does.
+        m_line += CountLineEnds(m_text.substr(m_pos, quote - m_pos));
         field.text.append(m_text, m_pos, quote - m_pos);
         m_pos = quote + 1;
         if (m_pos < m_text.size() && m_text[m_pos] == '"') {
@@ -70,14 +100,11 @@ bool CCsvReader::ReadQuoted(CsvField& field, int place, CsvError& error) {
 }
 
 void CCsvReader::ReadUnquoted(CsvField& field) {
-    const char stops[] = {m_separator, '\n'};
+    const char stops[] = {m_separator, '\n', '\r'};
     std::size_t end = m_text.find_first_of(std::string_view(stops, sizeof stops), m_pos);
     if (end == std::string_view::npos) {
         end = m_text.size();
     }
-    // The CR of a CR LF ends the record, not the field.
-    const bool crlf =
-        end < m_text.size() && m_text[end] == '\n' && end > m_pos && m_text[end - 1] == '\r';
-    field.text.assign(m_text, m_pos, end - m_pos - (crlf ? 1 : 0));
-    m_pos = crlf ? end - 1 : end;
+    field.text.assign(m_text, m_pos, end - m_pos);
+    m_pos = end;
 }

@@ -15,15 +15,18 @@ struct CsvError {
 };
 
 // Reads CSV records as spreadsheets write them: fields parted by one separator, a field in
-// double quotes may hold the separator, line feeds and doubled quotes; records end with
-// CR LF or LF. A quote inside an unquoted field is taken as it stands.
+// double quotes may hold the separator, line ends and doubled quotes; records end with
+// CR LF, LF or CR alone (as old spreadsheets write). A quote inside an unquoted field is taken
+// as it stands.
 class CCsvReader {
 public:
     CCsvReader(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
-    // The semicolon when the first line holds one and no comma (as a German spreadsheet
-    // writes it), else the comma.
+    // The semicolon when the first record holds one and no comma outside its quotes (as a
+    // German spreadsheet writes it), else the comma.
     static char SeparatorOf(std::string_view text);
+    // The line ends in a text: CR LF, LF and CR alone each end one.
+    static int CountLineEnds(std::string_view text);
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
     // Reads the next record; false with the error when it is malformed. Not called at the end.

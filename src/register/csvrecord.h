@@ -13,7 +13,7 @@ struct CsvField {
 };
 
 // One record as it stood in the file: its fields, the physical line it begins on and the
-// bytes that ended it ("\r\n", "\n", or nothing at the end of the file).
+// bytes that ended it ("\r\n", "\n", "\r", or nothing at the end of the file).
 struct CsvRecord {
     std::vector<CsvField> fields;
     int line = 0;

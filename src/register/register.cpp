@@ -53,7 +53,7 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
     read.m_byteOrderMark = bytes.starts_with(kByteOrderMark);
     const std::string_view text = bytes.substr(read.m_byteOrderMark ? kByteOrderMark.size() : 0);
     if (const std::size_t bad = CUtf8::FirstInvalid(text); bad != std::string_view::npos) {
-        const auto line = static_cast<int>(std::count(text.begin(), text.begin() + bad, '\n'));
+        const int line = CCsvReader::CountLineEnds(text.substr(0, bad));
         error = MakeError(line + 1, "", {RegisterProblem::NotUtf8File, {}});
         return std::nullopt;
     }
@@ -373,7 +373,7 @@ void CRegister::NumberLines() {
     const auto number = [&line](CsvRecord& record) {
         record.line = line;
         for (const CsvField& field : record.fields) {
-            line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+            line += CCsvReader::CountLineEnds(field.text);
         }
         line += record.end.empty() ? 0 : 1;
     };

@@ -1,5 +1,6 @@
 #include "register/register.h"
 
+#include "register/csvreader.h"
 #include "report/messagetext.h"
 #include "report/utf8.h"
 
@@ -53,7 +54,7 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
         for (const CsvRecord* record :
              {static_cast<const CsvRecord*>(&m_records[place]), &before}) {
             for (const CsvField& field : record->fields) {
-                lineFeeds = lineFeeds || field.text.find('\n') != std::string::npos;
+                lineFeeds = lineFeeds || field.text.find_first_of("\r\n") != std::string::npos;
             }
         }
     }
@@ -85,7 +86,7 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
     CsvRecord& last = m_records.empty() ? m_header : m_records.back();
     record.line = last.line + 1;
     for (const CsvField& field : last.fields) {
-        record.line += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+        record.line += CCsvReader::CountLineEnds(field.text);
     }
     if (GetAnimalCount() == kMaxAnimals) {
         return MakeError(record.line, "",

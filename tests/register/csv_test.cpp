@@ -62,8 +62,13 @@ TEST(CsvReader, QuotingCases) {
         {"a;\"b;c\";d,e\n", ';', {{"a", "b;c", "d,e"}}, {1}},
         {"ab\"c,d\n", ',', {{"ab\"c", "d"}}, {1}},
         {" \"a\",b\n", ',', {{" \"a\"", "b"}}, {1}},
-        {"a\rb,c\r\n", ',', {{"a\rb", "c"}}, {1}},
-        {"end\r", ',', {{"end\r"}}, {1}},
+        // CR alone ends a line as an old spreadsheet writes it, quoted or not.
+        {"a\rb,c\r\n", ',', {{"a"}, {"b", "c"}}, {1, 2}},
+        {"end\r", ',', {{"end"}}, {1}},
+        {"id,sex\ra,m\r\rb\r", ',', {{"id", "sex"}, {"a", "m"}, {""}, {"b"}}, {1, 2, 3, 4}},
+        {"\"x\ry\",z\rnext", ',', {{"x\ry", "z"}, {"next"}}, {1, 3}},
+        {"\"cr\r\",\"\r\r\n\"\rz\n", ',', {{"cr\r", "\r\r\n"}, {"z"}}, {1, 5}},
+        {"a\r\nb\nc\rd", ',', {{"a"}, {"b"}, {"c"}, {"d"}}, {1, 2, 3, 4}},
         {"x,", ',', {{"x", ""}}, {1}},
     };
     for (const Case& c : cases) {
@@ -93,7 +98,8 @@ TEST(CsvReader, MalformedFieldsNameTheirLineAndPlace) {
         {"\"", 1, 0, kUnclosed},
         {"a\n\"x\"y,z\n", 2, 0, kAfterQuote},
         {"a,\"two\nlines\" ,b\n", 2, 1, kAfterQuote},
-        {"\"x\"\rz", 1, 0, kAfterQuote},
+        {"\"x\" \rz", 1, 0, kAfterQuote},
+        {"a\r\"x\"y", 2, 0, kAfterQuote},
     };
     for (const Case& c : cases) {
         const Records read = ReadAll(c.text, ',');
@@ -104,11 +110,23 @@ TEST(CsvReader, MalformedFieldsNameTheirLineAndPlace) {
     }
 }
 
-TEST(CsvReader, SemicolonOnlyWhenTheFirstLineHasNoComma) {
-    EXPECT_EQ(CCsvReader::SeparatorOf("id;sex\na,b;c\n"), ';');
-    EXPECT_EQ(CCsvReader::SeparatorOf("id;name,x\n"), ',');
-    EXPECT_EQ(CCsvReader::SeparatorOf("id\na;b\n"), ',');
-    EXPECT_EQ(CCsvReader::SeparatorOf("id;sex"), ';');
+TEST(CsvReader, SemicolonOnlyWhenTheFirstRecordHasNoCommaOutsideQuotes) {
+    const std::pair<const char*, char> cases[] = {
+        {"id;sex\na,b;c\n", ';'},
+        {"id;name,x\n", ','},
+        {"id\na;b\n", ','},
+        {"id;sex", ';'},
+        {"id;sex;\"Name, Rufname\"\r\na;m;x\r\n", ';'},
+        {"\"a,b\";id\n", ';'},
+        {"\"two\nlines, quoted\";id\nx,y\n", ';'},
+        {"\"say \"\"x,y\"\"\";id\n", ';'},
+        {"id;sex\rname,x\r", ';'},
+        {"id;say\"x,y\"\n", ','}, // a quote inside a field opens nothing
+        {"\"open, never closed;", ','},
+    };
+    for (const auto& [text, separator] : cases) {
+        EXPECT_EQ(CCsvReader::SeparatorOf(text), separator) << text;
+    }
 }
 
 TEST(CsvWriter, QuotesWhatWouldNotReadBack) {

@@ -373,6 +373,28 @@ TEST(RegisterHeader, TellsARegisterFromOtherFiles) {
     EXPECT_FALSE(CRegister::HasRegisterHeader(""));
 }
 
+TEST_F(Register, ReadsLinesEndedByCrAloneAndAddsAnimalsWithThem) {
+    auto read = Read("id,sex,sire,notes\rs,m,,\"two\rlines\"\r\ry,,s\r");
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->GetAnimalCount(), 2);
+    EXPECT_EQ(read->GetField(0, 3), "two\rlines");
+    EXPECT_EQ(read->GetLine(1), 5);
+    EXPECT_EQ(read->GetAnimal(1).sire, 0);
+    EXPECT_FALSE(read->AddAnimal({"z", "f"}));
+    EXPECT_EQ(read->GetLine(2), 6);
+    EXPECT_EQ(read->Write(), "id,sex,sire,notes\rs,m,,\"two\rlines\"\r\ry,,s\rz,f,,\r");
+    EXPECT_EQ(ErrorOf("id,sex\ra,m\ra,f\r").line, 3);
+}
+
+TEST_F(Register, ASeparatorInQuotesDoesNotChooseTheSeparator) {
+    const auto read = Read("id;sex;\"Name, Rufname\"\r\na;m;Ann\r\n");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetColumnCount(), 3);
+    EXPECT_EQ(read->GetColumnName(2), "Name, Rufname");
+    EXPECT_EQ(read->GetSex(0), Sex::Male);
+    EXPECT_TRUE(CRegister::HasRegisterHeader("id;sex;\"Name, Rufname\"\r\n"));
+}
+
 TEST_F(Register, WritesBackTheSameBytes) {
     const char* const files[] = {
         "id,sex,colour\na,m,Black\nb,f,\"Gold, hell\"\n",
@@ -381,6 +403,8 @@ TEST_F(Register, WritesBackTheSameBytes) {
         "id,sex\na,m\r\nb,f\n\"c\",\n",
         "id\n",
         "id",
+        "id,sex,sire\rs,m,\r\ry,,s\r",
+        "id;sex;\"Name, Rufname\"\r\na;m;\"Ann, die Erste\"\r\n",
     };
     for (const char* file : files) {
         const auto read = Read(file);
