@@ -109,8 +109,9 @@ std::string CRegisterGenerator::Record(int animal) {
     record.end = "\n";
     for (const std::string& text :
          {id(animal), std::string(a.male ? "m" : "f"), colour, id(a.sire), id(a.dam), genotype}) {
-        record.fields.push_back({text, false, true});
+        record.fields.push_back(CsvField::New(text));
     }
+    record.given = record.fields.size();
     std::string line;
     CCsvWriter::AppendRecord(line, record, ',');
     return line;

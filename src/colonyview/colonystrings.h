@@ -57,7 +57,7 @@ inline constexpr int IDS_PLANNER_LITTER_ONE = 33136;
 inline constexpr int IDS_PLANNER_INBREEDING = 33137;
 // A register's problems, from 33200 on in the order of RegisterProblem and its loop phrases,
 // and the pieces of the line that places one in its file.
-inline constexpr int IDS_REGISTER_PROBLEM = 33200; // to 33242
+inline constexpr int IDS_REGISTER_PROBLEM = 33200; // to 33245
 inline constexpr int IDS_REGISTER_FILE = 33250;    // "%1"
 inline constexpr int IDS_REGISTER_LINE = 33251;    // "%1"
 inline constexpr int IDS_REGISTER_FIELD = 33252;   // "%1"

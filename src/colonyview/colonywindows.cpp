@@ -28,8 +28,14 @@ CColonyWindows::~CColonyWindows() = default;
 
 bool CColonyWindows::IsRegister(const QString& path) {
     // Opening a FIFO would wait for a writer: only a regular file is looked into.
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
         return false;
+    }
+    // A CSV file is no listing of the program: one that cannot be read as a register is
+    // refused with the reader's reason rather than shown as text.
+    if (info.suffix().compare("csv", Qt::CaseInsensitive) == 0) {
+        return true;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -30,7 +30,8 @@ public:
                    QWidget* dialogParent);
     ~CColonyWindows() override;
 
-    // Whether the file begins with a register's header.
+    // Whether the file is meant as a register: named .csv, or beginning with a register's
+    // header. Only a regular file is looked at.
     static bool IsRegister(const QString& path);
 
     CColonyWindow* NewColony();

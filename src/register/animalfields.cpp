@@ -31,9 +31,17 @@ bool CAnimalFields::CheckId(std::string_view id, FieldProblem& error) {
         return false;
     }
     std::size_t characters = 0;
-    for (std::string_view rest = id; !rest.empty(); ++characters) {
+    for (std::string_view rest = Trim(id); !rest.empty(); ++characters) {
         char32_t character = 0;
         const std::size_t length = CUtf8::SequenceLength(rest, character);
+        // C0 and C1 controls and DEL would act on a terminal that prints the id.
+        const bool control =
+            character < 0x20 || character == 0x7F || (character >= 0x80 && character < 0xA0);
+        if (length > 0 && control) {
+            error = {RegisterProblem::IdControl,
+                     {CMessageText::Excerpt(id), CMessageText::OneLine(rest.substr(0, length))}};
+            return false;
+        }
         rest.remove_prefix(std::max<std::size_t>(length, 1));
     }
     if (characters > kMaxIdLength) {

@@ -25,6 +25,8 @@ public:
     // Blanks and tabs around a value do not count.
     static std::string_view Trim(std::string_view text);
 
+    // Not empty, no control character, at most kMaxIdLength characters without the blanks
+    // around it, by which ids are compared.
     static bool CheckId(std::string_view id, FieldProblem& error);
     // m, f, male, female, w, männlich, weiblich in any case; empty for unknown.
     static bool ReadSex(std::string_view text, Sex& sex, FieldProblem& error);

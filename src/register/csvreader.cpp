@@ -53,6 +53,7 @@ bool CCsvReader::ReadRecord(CsvRecord& record, CsvError& error) {
             ReadUnquoted(field);
         }
         if (m_pos >= m_text.size()) {
+            record.given = record.fields.size();
             return true;
         }
         const char next = m_text[m_pos];
@@ -71,6 +72,7 @@ bool CCsvReader::ReadRecord(CsvRecord& record, CsvError& error) {
         }
         m_pos += record.end.size();
         ++m_line;
+        record.given = record.fields.size();
         return true;
     }
 }

@@ -7,7 +7,7 @@ bool CCsvWriter::NeedsQuotes(std::string_view text, char separator) {
 }
 
 void CCsvWriter::AppendField(std::string& out, const CsvField& field, char separator) {
-    if (!field.quoted && !(field.edited && NeedsQuotes(field.text, separator))) {
+    if (!field.quoted && !(field.Changed() && NeedsQuotes(field.text, separator))) {
         out += field.text;
         return;
     }
@@ -22,7 +22,11 @@ void CCsvWriter::AppendField(std::string& out, const CsvField& field, char separ
 }
 
 void CCsvWriter::AppendRecord(std::string& out, const CsvRecord& record, char separator) {
-    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    std::size_t written = record.fields.size();
+    while (written > record.given && record.fields[written - 1].text.empty()) {
+        --written;
+    }
+    for (std::size_t i = 0; i < written; ++i) {
         if (i > 0) {
             out += separator;
         }

@@ -52,18 +52,21 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
     read.m_size = bytes.size();
     read.m_byteOrderMark = bytes.starts_with(kByteOrderMark);
     const std::string_view text = bytes.substr(read.m_byteOrderMark ? kByteOrderMark.size() : 0);
-    if (const std::size_t bad = CUtf8::FirstInvalid(text); bad != std::string_view::npos) {
-        const int line = CCsvReader::CountLineEnds(text.substr(0, bad));
-        error = MakeError(line + 1, "", {RegisterProblem::NotUtf8File, {}});
+    if (IsUtf16(bytes)) {
+        error = MakeError(0, "", {RegisterProblem::Utf16, {}});
+        return std::nullopt;
+    }
+    if (text.starts_with(kByteOrderMark)) {
+        error = MakeError(1, "", {RegisterProblem::SecondByteOrderMark, {}});
         return std::nullopt;
     }
     read.m_separator = CCsvReader::SeparatorOf(text);
     CCsvReader reader(text, read.m_separator);
     const auto csvError = [&read](const CsvError& problem) {
-        const bool named = problem.field < read.GetColumnCount();
+        const int column = read.NamedColumn(static_cast<std::size_t>(problem.field));
         return MakeError(problem.line,
-                         named ? std::string(CAnimalFields::Trim(read.GetColumnName(problem.field)))
-                               : std::string(),
+                         column >= 0 ? std::string(CAnimalFields::Trim(read.GetColumnName(column)))
+                                     : std::string(),
                          {problem.problem, {}});
     };
     read.m_header = {};
@@ -77,6 +80,12 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
         error = MakeError(problem.line, "", {problem.problem, {}});
         return std::nullopt;
     }
+    // The header's names are its own fields.
+    if (const std::optional<std::size_t> bad = FirstNotUtf8(read.m_header)) {
+        error = MakeError(1, std::string(CAnimalFields::Trim(read.m_header.fields[*bad].text)),
+                          {RegisterProblem::NotUtf8File, {}});
+        return std::nullopt;
+    }
     if (!read.ReadHeader(error)) {
         return std::nullopt;
     }
@@ -86,19 +95,25 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
             error = csvError(problem);
             return std::nullopt;
         }
+        if (const std::optional<std::size_t> bad = FirstNotUtf8(record)) {
+            error =
+                read.ErrorAt(record, read.NamedColumn(*bad), {RegisterProblem::NotUtf8File, {}});
+            return std::nullopt;
+        }
         if (IsEmpty(record)) {
             continue;
         }
-        if (record.fields.size() > read.m_header.fields.size()) {
+        const std::size_t columns = read.m_header.fields.size();
+        if (record.fields.size() > columns) {
             error = MakeError(record.line, "",
                               {RegisterProblem::TooManyFields,
-                               {std::to_string(record.fields.size()),
-                                std::to_string(read.m_header.fields.size())}});
+                               {std::to_string(record.fields.size()), std::to_string(columns),
+                                CMessageText::Excerpt(record.fields[columns].text)}});
             return std::nullopt;
         }
         if (read.GetAnimalCount() == kMaxAnimals) {
-            error = MakeError(record.line, "",
-                              {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
+            error = read.ErrorAt(record, read.m_columns[ColumnId],
+                                 {RegisterProblem::TooManyAnimals, {std::to_string(kMaxAnimals)}});
             return std::nullopt;
         }
         Animal& animal = read.m_animals.emplace_back();
@@ -158,9 +173,42 @@ std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
     return Read(bytes, colours, space, error);
 }
 
+bool CRegister::IsUtf16(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return true;
+    }
+    // Without its byte-order mark: a header's ASCII letters have a zero byte before or after
+    // each of them.
+    const std::size_t looked = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t{1};
+    std::array<std::size_t, 2> zeros{};
+    for (std::size_t at = 0; at < looked; ++at) {
+        zeros[at % 2] += bytes[at] == '\0' ? 1 : 0;
+    }
+    return looked > 0 && (zeros[0] == looked / 2 || zeros[1] == looked / 2);
+}
+
+std::optional<std::size_t> CRegister::FirstNotUtf8(const CsvRecord& record) {
+    for (std::size_t field = 0; field < record.fields.size(); ++field) {
+        if (CUtf8::FirstInvalid(record.fields[field].text) != std::string_view::npos) {
+            return field;
+        }
+    }
+    return std::nullopt;
+}
+
+int CRegister::NamedColumn(std::size_t field) const {
+    return field < m_header.fields.size() ? static_cast<int>(field) : -1;
+}
+
 bool CRegister::HasRegisterHeader(std::string_view bytes) {
-    const std::string_view text =
-        bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    // Text of 16-bit characters is no listing either: the reader names its encoding.
+    if (IsUtf16(bytes)) {
+        return true;
+    }
+    std::string_view text = bytes;
+    for (int mark = 0; mark < 2 && text.starts_with(kByteOrderMark); ++mark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     CCsvReader reader(text, CCsvReader::SeparatorOf(text));
     CsvRecord header;
     CsvError error;
@@ -262,8 +310,9 @@ const std::string& CRegister::GetColumnName(int column) const {
 }
 
 int CRegister::FindAnimal(std::string_view id) const {
+    const std::string_view wanted = CAnimalFields::Trim(id);
     for (int animal = 0; animal < GetAnimalCount(); ++animal) {
-        if (GetId(animal) == id) {
+        if (CAnimalFields::Trim(GetId(animal)) == wanted) {
             return animal;
         }
     }
@@ -301,7 +350,7 @@ int CRegister::AddColumn(Column kind) {
         m_kinds.push_back(kind);
         const bool first = m_header.fields.empty();
         const std::string_view name = CColumnNames::NameOf(kind, LanguageEnglish);
-        m_header.fields.push_back({std::string(name), false, true});
+        m_header.fields.push_back(CsvField::New(std::string(name)));
         m_size += name.size() + (first ? 0 : 1);
     }
     return m_columns[kind];
@@ -348,7 +397,7 @@ std::optional<RegisterError> CRegister::Resolve(std::vector<Animal>& animals) co
     entries.reserve(animals.size());
     for (const Animal& animal : animals) {
         const CsvRecord& record = m_records[animal.record];
-        entries.push_back({FieldText(record, ColumnId),
+        entries.push_back({CAnimalFields::Trim(FieldText(record, ColumnId)),
                            animal.sex,
                            record.line,
                            {CAnimalFields::Trim(FieldText(record, ColumnSire)),

@@ -64,7 +64,8 @@ public:
                                              const CColourTable& colours,
                                              const CGenotypeSpace& space, RegisterError& error);
     // Whether the bytes begin with a register's header, a first line with an id column under
-    // any of its names: a file meant as a register, whatever its animals hold.
+    // any of its names (after one byte-order mark or two), or are UTF-16 text: a file meant as
+    // a register, whatever its animals hold, which the reader reads or refuses saying why.
     static bool HasRegisterHeader(std::string_view bytes);
     // One line: the file, the line and the field, and the reason.
     static std::string FormatError(std::string_view file, const RegisterError& error);
@@ -77,7 +78,8 @@ public:
     bool IsAlive(int animal) const { return GetStatus(animal) == AnimalStatus::Alive; }
     // The physical line where the animal's record begins in the file as it would be written.
     int GetLine(int animal) const { return m_records[RecordOf(animal)].line; }
-    // The animal of the id, -1 when there is none.
+    // The animal of the id, -1 when there is none. Ids are compared without the blanks around
+    // them, as the pedigree and the parents' fields name them.
     int FindAnimal(std::string_view id) const;
     const PedigreeAnimal& GetAnimal(int animal) const { return m_animals[Index(animal)].pedigree; }
     // The language most recorded colours are written in, for a colour edited in the table;
@@ -129,6 +131,12 @@ private:
     std::string_view FieldText(const CsvRecord& record, Column kind) const;
     bool ReadHeader(RegisterError& error);
     static bool IsEmpty(const CsvRecord& record);
+    // Text of 16-bit characters, by its byte-order mark or the zero bytes of its first line.
+    static bool IsUtf16(std::string_view bytes);
+    // The first field that is not UTF-8 text.
+    static std::optional<std::size_t> FirstNotUtf8(const CsvRecord& record);
+    // The field's column, -1 for a field beyond the header's.
+    int NamedColumn(std::size_t field) const;
     // Reads the animal's own fields; the parents are resolved by Resolve.
     std::optional<RegisterError> ReadAnimal(const CsvRecord& record, Animal& animal) const;
     // Checks the animals together and sets their parents.

@@ -10,8 +10,11 @@
 // outside the fields it changes.
 
 void CRegister::SetText(CsvField& field, std::string_view text) {
+    if (!field.edited) {
+        field.read = std::move(field.text);
+        field.edited = true;
+    }
     field.text = text;
-    field.edited = true;
 }
 
 std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text) {
@@ -31,8 +34,9 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
     // The records changed, with what they held, to be put back when a rule is broken.
     std::vector<std::pair<std::size_t, CsvRecord>> changed;
     changed.emplace_back(index, std::exchange(m_records[index], std::move(edited)));
-    const std::string oldId(FieldText(changed.front().second, ColumnId));
-    if (m_kinds[Index(column)] == ColumnId && oldId != text) {
+    const std::string oldId(CAnimalFields::Trim(FieldText(changed.front().second, ColumnId)));
+    const std::string_view newId = CAnimalFields::Trim(text);
+    if (m_kinds[Index(column)] == ColumnId && oldId != newId) {
         for (const Animal& young : m_animals) {
             for (const Column role : {ColumnSire, ColumnDam}) {
                 const int parentColumn = m_columns[role];
@@ -43,7 +47,12 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
                 if (changed.back().first != young.record) {
                     changed.emplace_back(young.record, record);
                 }
-                SetText(record.fields[Index(parentColumn)], text);
+                // The parent's field keeps its own blanks around the id.
+                CsvField& parent = record.fields[Index(parentColumn)];
+                const std::size_t start = parent.text.find(oldId);
+                std::string renamed = parent.text;
+                renamed.replace(start, oldId.size(), newId);
+                SetText(parent, renamed);
             }
         }
     }
@@ -95,9 +104,11 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
     if (fields.size() > m_header.fields.size()) {
         return MakeError(record.line, "",
                          {RegisterProblem::TooManyFields,
-                          {std::to_string(fields.size()), std::to_string(m_header.fields.size())}});
+                          {std::to_string(fields.size()), std::to_string(m_header.fields.size()),
+                           CMessageText::Excerpt(fields[m_header.fields.size()])}});
     }
     record.fields.resize(m_header.fields.size());
+    record.given = record.fields.size();
     for (std::size_t column = 0; column < fields.size(); ++column) {
         if (CUtf8::FirstInvalid(fields[column]) != std::string_view::npos) {
             return ErrorAt(record, static_cast<int>(column), {RegisterProblem::NotUtf8, {}});

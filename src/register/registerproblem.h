@@ -51,9 +51,12 @@ enum class RegisterProblem : int {
     UnreadColumn,
     // The name, then the names nearest to it, one to three.
     UnknownColourNear,
+    IdControl, // the id, the character escaped
+    Utf16,     // a file of 16-bit characters, with a byte-order mark or without
+    SecondByteOrderMark,
 };
 inline constexpr int kRegisterProblemCount =
-    static_cast<int>(RegisterProblem::UnknownColourNear) + 1;
+    static_cast<int>(RegisterProblem::SecondByteOrderMark) + 1;
 
 // The phrases a loop's text is made of, numbered on after the problems.
 enum class LoopPhrase : int { SireLink = kRegisterProblemCount, DamLink, Cut };

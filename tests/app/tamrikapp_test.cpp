@@ -149,6 +149,25 @@ TEST_F(TamrikAppTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
     Exit();
 }
 
+TEST_F(TamrikAppTest, AFileMeantAsARegisterThatIsNoneIsRefusedWithTheReason) {
+    InstallProgram();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"export.csv", "name;sex;\"Name, Rufname\"\r\n"},
+        {"utf16.txt", QByteArray("i\0d\0,\0s\0e\0x\0\n\0", 14)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = m_root.filePath(name);
+        WriteFile(path, bytes);
+        EXPECT_FALSE(Start(CModalDriver::Accept, {path}));
+        EXPECT_EQ(m_app->GetListing().GetLineCount(), 0);
+        ASSERT_EQ(m_driver->m_seen.size(), 1U);
+        EXPECT_TRUE(m_driver->m_seen[0].text.contains(name));
+        EXPECT_TRUE(m_driver->m_seen[0].text.contains(name[0] == 'e' ? "id" : "UTF-16"));
+        Exit();
+    }
+}
+
 TEST_F(TamrikAppTest, GeometryIsStoredAtExitAndRestoredAtTheNextStartUnchanged) {
     InstallProgram();
     ASSERT_TRUE(Start(CModalDriver::Accept));

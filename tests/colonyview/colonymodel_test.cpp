@@ -34,6 +34,27 @@ TEST_F(ColonyModelTest, EditsUndoAndRedoToTheSameBytes) {
     EXPECT_EQ(model->GetRegister().Write(), edited);
 }
 
+TEST_F(ColonyModelTest, UndoneToTheStartTheFileIsWrittenAsItWasRead) {
+    // A short record, a parent named with blanks around it, a quote in an unquoted field.
+    constexpr std::string_view kFile = "id,sex,colour,sire,dam,genotype,notes\n"
+                                       "Sire,m\n"
+                                       "Y,, , Sire ,,,say \"hi\"\n";
+    const std::unique_ptr<CColonyModel> model = Model(kFile);
+    const QModelIndex notes = model->index(1, CRegister::kColumnKinds);
+    ASSERT_EQ(model->data(notes, Qt::DisplayRole).toString(), "say \"hi\"");
+    ASSERT_TRUE(model->setData(notes, "x", Qt::EditRole));
+    ASSERT_TRUE(model->setData(Cell(*model, 0, Column::ColumnColour), "Black", Qt::EditRole));
+    ASSERT_TRUE(model->setData(Cell(*model, 0, Column::ColumnId), "Bruno", Qt::EditRole));
+    EXPECT_EQ(model->GetRegister().Write(), "id,sex,colour,sire,dam,genotype,notes\n"
+                                            "Bruno,m,Black\n"
+                                            "Y,, , Bruno ,,,x\n");
+    while (model->UndoStack().canUndo()) {
+        model->UndoStack().undo();
+    }
+    EXPECT_TRUE(model->UndoStack().isClean());
+    EXPECT_EQ(model->GetRegister().Write(), kFile);
+}
+
 TEST_F(ColonyModelTest, RefusesABadValueInItsCellAndChangesNothing) {
     struct Case {
         int animal;

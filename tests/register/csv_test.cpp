@@ -134,7 +134,7 @@ TEST(CsvWriter, QuotesWhatWouldNotReadBack) {
         const bool needs = CCsvWriter::NeedsQuotes(text, ',');
         EXPECT_EQ(needs, std::string_view(text) != "a;b") << text;
         std::string out;
-        CCsvWriter::AppendField(out, {text, false, true}, ',');
+        CCsvWriter::AppendField(out, CsvField::New(text), ',');
         out += '\n';
         const Records read = ReadAll(out, ',');
         ASSERT_TRUE(read.ok) << out;

@@ -225,6 +225,14 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         {header + std::string(63, 'x') + "\xC3\xA4\xC3\xA4\n", 2, "id", RegisterProblem::IdTooLong,
          "longer than 64 characters"},
         {header + "a\tb\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
+        {header + "a\n a \n", 3, "id", RegisterProblem::DuplicateId,
+         "duplicate id \"a\" (first on line 2)"},
+        {header + "a\x1B]0;x\x07\n", 2, "id", RegisterProblem::IdControl,
+         "holds the control character \\x1B"},
+        {header + std::string("a\0b\n", 4), 2, "id", RegisterProblem::IdControl,
+         "holds the control character \\x00"},
+        {header + "\"a\x7F\"\n", 2, "id", RegisterProblem::IdControl, "control character \\x7F"},
+        {header + "a\xC2\x9B\n", 2, "id", RegisterProblem::IdControl, "control character \\u009B"},
         {header + "\"a\nb\",m\n", 2, "id", RegisterProblem::IdBreaksLine, "tab or a line end"},
         {header + "a,x\n", 2, "sex", RegisterProblem::UnknownSex, "unknown sex \"x\""},
         {"id,Status\na,\nb,  dead \nc,died\n", 4, "Status", RegisterProblem::UnknownStatus,
@@ -271,8 +279,16 @@ TEST_F(Register, FileErrorsNameTheirLineAndField) {
         {header + "a,\"m\"x\n", 2, "sex", RegisterProblem::TextAfterQuote,
          "text after the closing quote"},
         {header + "a,,,,,,,x\n", 2, "", RegisterProblem::TooManyFields,
-         "8 fields, but the header names 7 columns"},
-        {header + "a,\xE4\n", 2, "", RegisterProblem::NotUtf8File, "not UTF-8"},
+         "8 fields, but the header names 7 columns: \"x\" has none"},
+        {header + "a,\xE4\n", 2, "sex", RegisterProblem::NotUtf8File, "not UTF-8"},
+        {header + "a,m\nb,,,,,,\"two\nlines \xE4\"\n", 3, "notes", RegisterProblem::NotUtf8File,
+         "not UTF-8"},
+        {"id,K\xF6rung\n", 1, "K\xF6rung", RegisterProblem::NotUtf8File, "not UTF-8"},
+        {std::string("i\0d\0,\0s\0e\0x\0\n\0", 14), 0, "", RegisterProblem::Utf16, "UTF-16"},
+        {std::string("\0i\0d\0\n", 6), 0, "", RegisterProblem::Utf16, "UTF-16"},
+        {"\xFF\xFEi\0d\0", 0, "", RegisterProblem::Utf16, "UTF-16"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFid\na\n", 1, "", RegisterProblem::SecondByteOrderMark,
+         "two byte-order marks"},
         // A value holding a placeholder of its message is shown as it is.
         {header + "%2\n%2\n", 3, "id", RegisterProblem::DuplicateId,
          "duplicate id \"%2\" (first on line 2)"},
@@ -319,6 +335,7 @@ TEST_F(Register, RefusesTooManyAnimalsAndTooLargeFilesAtOnce) {
     EXPECT_NE(many.reason.find("larger than 16 MiB"), std::string::npos);
     const RegisterError more = ErrorOf(text + "\"never closed");
     EXPECT_EQ(more.line, 2 + 2 * CRegister::kMaxAnimals);
+    EXPECT_EQ(more.field, "id");
     EXPECT_NE(more.reason.find("more than 10000 animals"), std::string::npos);
 
     const std::filesystem::path path =
@@ -371,6 +388,24 @@ TEST(RegisterHeader, TellsARegisterFromOtherFiles) {
     EXPECT_FALSE(CRegister::HasRegisterHeader("identity,sex\n"));
     EXPECT_FALSE(CRegister::HasRegisterHeader("\"id\nsex\n"));
     EXPECT_FALSE(CRegister::HasRegisterHeader(""));
+    // Meant as registers, refused by the reader with the encoding named.
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\xEF\xBB\xBF\xEF\xBB\xBFid\n"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader("\xFF\xFEn\0"));
+    EXPECT_TRUE(CRegister::HasRegisterHeader(std::string("n\0a\0m\0e\0", 8)));
+    EXPECT_FALSE(CRegister::HasRegisterHeader(std::string("id\0x\n", 5)));
+}
+
+TEST_F(Register, ComparesIdsWithoutTheBlanksAroundThemAndKeepsTheirBytes) {
+    const std::string file =
+        "id,sex,sire\n B,m,\ny,,B\nz,,\" B \"\n" + std::string(64, 'x') + "  \n";
+    const auto read = Read(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetAnimal(1).sire, 0);
+    EXPECT_EQ(read->GetAnimal(2).sire, 0);
+    EXPECT_EQ(read->FindAnimal("B"), 0);
+    EXPECT_EQ(read->FindAnimal("\tB "), 0);
+    EXPECT_EQ(read->FindAnimal(std::string(64, 'x')), 3);
+    EXPECT_EQ(read->Write(), file);
 }
 
 TEST_F(Register, ReadsLinesEndedByCrAloneAndAddsAnimalsWithThem) {

@@ -67,12 +67,66 @@ TEST_F(RegisterEdit, RefusesWhatReadingWouldAndLeavesTheRegisterAsItWas) {
     }
 }
 
+TEST_F(RegisterEdit, AnEditTakenBackGivesBackTheBytesAsRead) {
+    struct Case {
+        const char* file;
+        int animal;
+        int column;
+        const char* edit;
+        const char* edited; // the file written while the edit stands
+    };
+    const Case cases[] = {
+        {"id,notes\na,say \"hi\"\n", 0, 1, "x", "id,notes\na,x\n"},
+        {"id,notes,more\n\"a\",\"plain\",q\"\n", 0, 1, "x,y", "id,notes,more\n\"a\",\"x,y\",q\"\n"},
+        {"id,notes\r\na,\"two\rlines\"\r\n", 0, 1, "", "id,notes\r\na,\"\"\r\n"},
+        // A short record stays short unless a field past its end holds a value.
+        {"id,sex,sire,notes\nA,m\nb\n", 0, 3, "x", "id,sex,sire,notes\nA,m,,x\nb\n"},
+        {"id,sex,sire,notes\nA,m\nb\n", 1, 2, "A", "id,sex,sire,notes\nA,m\nb,,A\n"},
+        // Renamed and renamed back, a young's field keeps its blanks around the parent's id.
+        {"id,sex,sire\nA,m,\ny,, A \n", 0, 0, "B", "id,sex,sire\nB,m,\ny,, B \n"},
+        {"id;sex;sire\n\" A\";m;\ny;;\"A \"\n", 0, 0, "B;C",
+         "id;sex;sire\n\"B;C\";m;\ny;;\"B;C \"\n"},
+    };
+    for (const Case& c : cases) {
+        auto colony = Read(c.file);
+        ASSERT_TRUE(colony) << c.file;
+        const std::string before = colony->GetField(c.animal, c.column);
+        ASSERT_FALSE(colony->SetField(c.animal, c.column, c.edit)) << c.file;
+        EXPECT_EQ(colony->Write(), c.edited);
+        ASSERT_FALSE(colony->SetField(c.animal, c.column, before)) << c.file;
+        EXPECT_EQ(colony->Write(), c.file);
+        RegisterError error;
+        const auto reread = CRegister::Read(colony->Write(), colours, space, error);
+        ASSERT_TRUE(reread) << error.reason;
+    }
+}
+
+TEST_F(RegisterEdit, RefusesIdsEqualWithoutBlanksAndControlCharacters) {
+    auto colony = Read("id,sex,sire\nB,m,\ny,,B\n");
+    ASSERT_TRUE(colony);
+    const std::pair<const char*, RegisterProblem> refused[] = {
+        {" B ", RegisterProblem::DuplicateId},
+        {"y\x1B[2J", RegisterProblem::IdControl},
+        {"y\x07", RegisterProblem::IdControl},
+    };
+    for (const auto& [id, problem] : refused) {
+        const std::optional<RegisterError> error = colony->SetField(1, 0, id);
+        ASSERT_TRUE(error) << id;
+        EXPECT_EQ(error->problem, problem) << id;
+        EXPECT_EQ(error->field, "id");
+    }
+    EXPECT_TRUE(colony->AddAnimal({"B\t"}));
+    EXPECT_FALSE(colony->SetField(0, 0, " C"));
+    EXPECT_EQ(colony->Write(), "id,sex,sire\n C,m,\ny,,C\n");
+    EXPECT_EQ(colony->GetAnimal(1).sire, 0);
+}
+
 TEST_F(RegisterEdit, RenamingAParentRenamesItInItsYoung) {
     auto colony = Read("id,sex,sire,dam\ns,m,,\nd,f,,\ny,,\" s \",d\n");
     ASSERT_TRUE(colony);
     EXPECT_FALSE(colony->SetField(0, 0, "Sire, the first"));
     EXPECT_EQ(colony->Write(), "id,sex,sire,dam\n\"Sire, the first\",m,,\nd,f,,\n"
-                               "y,,\"Sire, the first\",d\n");
+                               "y,,\" Sire, the first \",d\n");
     EXPECT_EQ(colony->GetAnimal(2).sire, 0);
 }
 
