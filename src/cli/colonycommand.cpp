@@ -7,6 +7,7 @@
 #include "pedigree/colonyreport.h"
 #include "pedigree/colonytable.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -31,6 +32,9 @@ int CColonyCommand::Run(const QStringList& arguments) {
         const std::optional<int> animal = input.FindAnimal(args.GetOperands()[i]);
         if (!animal) {
             return CCommandArguments::kExitBadInput;
+        }
+        if (std::find(animals.begin(), animals.end(), *animal) != animals.end()) {
+            return CCommandArguments::Fail(input.IdText(*animal) + " named twice");
         }
         animals.push_back(*animal);
     }

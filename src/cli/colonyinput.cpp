@@ -58,11 +58,14 @@ std::optional<int> CColonyInput::Infer() {
     case CColonyInference::Outcome::Answered:
         return std::nullopt;
     case CColonyInference::Outcome::Impossible: {
+        // Placed in the file as the register's own errors are.
         const int animal = m_inference->GetImpossibleAnimal();
+        RegisterError error;
+        error.line = m_register->GetLine(animal);
+        error.reason = "what is recorded of the animals up to " + IdText(animal).toStdString() +
+                       " cannot all be true";
         return CCommandArguments::Fail(
-            file + ": line " + QString::number(m_register->GetLine(animal)) + ": animal " +
-                IdText(animal) +
-                ": what is recorded of the animals up to this one cannot all be true",
+            QString::fromStdString(CRegister::FormatError(m_fileName, error)),
             CCommandArguments::kExitFailed);
     }
     case CColonyInference::Outcome::TooHard: {

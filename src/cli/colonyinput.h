@@ -32,9 +32,10 @@ public:
     const CColonyInference& GetInference() const { return *m_inference; }
     const std::string& GetFileName() const { return m_fileName; }
 
-private:
+    // The animal's id quoted for a message.
     QString IdText(int animal) const;
 
+private:
     const CModel& m_model;
     const CGenotypeSpace& m_space;
     std::string m_fileName;

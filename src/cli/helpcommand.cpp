@@ -90,7 +90,9 @@ int CHelpCommand::Run(const QStringList& arguments) {
     bool written = true;
     CHelpText reader(
         [&written](std::string_view line) {
-            written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size() &&
+            // A control character of the file would act on the terminal.
+            const std::string printed = CMessageText::Printable(line);
+            written = std::fwrite(printed.data(), 1, printed.size(), stdout) == printed.size() &&
                       std::fputc('\n', stdout) != EOF;
             return written;
         },

@@ -3,6 +3,7 @@
 #include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
 #include "report/atomicfile.h"
+#include "report/messagetext.h"
 
 #include <cstdio>
 
@@ -12,6 +13,7 @@ bool CListingOutput::Print(const CListing& listing) {
         text += listing.GetLine(i);
         text += '\n';
     }
+    text = CMessageText::Printable(text);
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
            std::fflush(stdout) == 0;
 }
@@ -32,7 +34,8 @@ int CListingOutput::Deliver(const CListing& listing, const QString& outputFile) 
 
 int CListingOutput::DeliverTable(const std::string& table, const QString& outputFile) {
     if (outputFile.isEmpty()) {
-        const bool printed = std::fwrite(table.data(), 1, table.size(), stdout) == table.size() &&
+        const std::string text = CMessageText::Printable(table);
+        const bool printed = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                              std::fflush(stdout) == 0;
         return printed ? 0
                        : CCommandArguments::Fail("cannot write to standard output",

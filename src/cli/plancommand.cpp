@@ -10,6 +10,8 @@
 #include "cli/listingoutput.h"
 #include "register/colourspelling.h"
 
+#include <algorithm>
+
 namespace {
 const char* const kUsage =
     "tamrik-cli plan FILE SIRE DAM [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
@@ -63,10 +65,28 @@ private:
 
 std::optional<int> CPlan::Parent(const QString& id, Sex refused, const char* role) const {
     const std::optional<int> animal = m_input.FindAnimal(id);
-    if (animal && m_input.GetRegister().GetSex(*animal) == refused) {
+    if (!animal) {
+        return animal;
+    }
+    const CRegister& colony = m_input.GetRegister();
+    if (colony.GetSex(*animal) == refused) {
         CCommandArguments::Warn(CArgumentText::Quote(id) + " is " +
                                 (refused == Sex::Female ? "female" : "male") + ": not a " + role);
         return std::nullopt;
+    }
+    // The register's rule: an animal of unknown sex is not both a sire and a dam.
+    if (colony.GetSex(*animal) == Sex::Unknown) {
+        const bool asSire = refused == Sex::Female;
+        for (int young = 0; young < colony.GetAnimalCount(); ++young) {
+            const PedigreeAnimal& parents = colony.GetAnimal(young);
+            if ((asSire ? parents.dam : parents.sire) == *animal) {
+                CCommandArguments::Warn(CArgumentText::Quote(id) + " of unknown sex is the " +
+                                        (asSire ? "dam" : "sire") + " of " + m_input.IdText(young) +
+                                        " (line " + QString::number(colony.GetLine(young)) +
+                                        "): not a " + role);
+                return std::nullopt;
+            }
+        }
     }
     return animal;
 }
@@ -88,6 +108,10 @@ std::optional<std::vector<int>> CPlan::Candidates(const QString& option, Sex ref
     for (const QString& id : named->split(',')) {
         const std::optional<int> animal = Parent(id.trimmed(), refused, role);
         if (!animal) {
+            return std::nullopt;
+        }
+        if (std::find(animals.begin(), animals.end(), *animal) != animals.end()) {
+            CCommandArguments::Warn(m_input.IdText(*animal) + " named twice in --" + option);
             return std::nullopt;
         }
         animals.push_back(*animal);
@@ -172,6 +196,12 @@ int CPlan::Ranking() {
     const std::optional<std::vector<int>> dams = Candidates("dams", Sex::Male, "dam");
     if (!dams) {
         return CCommandArguments::kExitBadInput;
+    }
+    for (const int sire : *sires) {
+        if (std::find(dams->begin(), dams->end(), sire) != dams->end()) {
+            return CCommandArguments::Fail("the same animal " + m_input.IdText(sire) +
+                                           " among the sires and the dams");
+        }
     }
     const long long pairs = CPairPlanner::CountPairs(*sires, *dams);
     if (pairs > CPairPlanner::kMaxPairs) {

@@ -15,7 +15,8 @@ void AppendHex(std::string& out, unsigned int value, int digits, std::string_vie
 
 } // namespace
 
-bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::string& out) {
+bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::string& out,
+                                 std::string_view kept) {
     std::size_t characters = 0;
     while (!text.empty()) {
         if (characters == limit) {
@@ -29,7 +30,9 @@ bool CMessageText::AppendEscaped(std::string_view text, std::size_t limit, std::
             text.remove_prefix(1);
             continue;
         }
-        if (character == '\n') {
+        if (character < 0x80 && kept.find(static_cast<char>(character)) != std::string_view::npos) {
+            out += static_cast<char>(character);
+        } else if (character == '\n') {
             out += "\\n";
         } else if (character == '\r') {
             out += "\\r";
@@ -64,5 +67,12 @@ std::string CMessageText::Excerpt(std::string_view text) {
 std::string CMessageText::OneLine(std::string_view text) {
     std::string out;
     AppendEscaped(text, text.size(), out);
+    return out;
+}
+
+std::string CMessageText::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped(text, text.size(), out, "\t\n");
     return out;
 }

@@ -19,8 +19,13 @@ public:
     // The text with control characters and bytes that are not UTF-8 escaped, so that it
     // stays one line; nothing is cut.
     static std::string OneLine(std::string_view text);
+    // The same with its tabs and line feeds kept, for lines and tables printed on a terminal,
+    // which a control character from a file could command.
+    static std::string Printable(std::string_view text);
 
 private:
-    // Appends at most limit characters of text; false when some were left out.
-    static bool AppendEscaped(std::string_view text, std::size_t limit, std::string& out);
+    // Appends at most limit characters of text, the controls among kept as they are; false
+    // when some were left out.
+    static bool AppendEscaped(std::string_view text, std::size_t limit, std::string& out,
+                              std::string_view kept = {});
 };

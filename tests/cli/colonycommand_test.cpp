@@ -163,6 +163,14 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
     WriteFile(crowded, many);
     const QString misspelt = folder.filePath("misspelt.csv");
     WriteFile(misspelt, "id,colour\nA,Black\nB,Blak\n");
+    // U of unknown sex is a sire already, V a dam, W neither.
+    const QString unknown = folder.filePath("unknown.csv");
+    WriteFile(unknown, "id,sex,sire,dam\nU\nV\nW\nM,m\nF,f\ny,,U,V\n");
+    const QString bad = folder.filePath("bad.csv");
+    const auto refusal = [&bad](const QByteArray& bytes) {
+        WriteFile(bad, bytes);
+        return bad;
+    };
 
     struct Case {
         QStringList arguments;
@@ -187,7 +195,30 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         {{"plan", "colony_small.csv", "--target", "Black", "--top", "10001"}, 2, "--top"},
         {{"plan", "colony_small.csv", "--target", "Black", "--sires", "Dora"}, 2, "not a sire"},
         {{"plan", crowded, "--target", "Black"}, 2, "420 candidate pairs, at most 400"},
-        {{"colony", impossible}, 1, "line 4: animal \"D\""},
+        {{"colony", "colony_small.csv", "Cato", "Dora", "Cato"}, 2, "\"Cato\" named twice"},
+        {{"plan", unknown, "M", "U"},
+         2,
+         "\"U\" of unknown sex is the sire of \"y\" (line 7): not a dam"},
+        {{"plan", unknown, "V", "F"},
+         2,
+         "\"V\" of unknown sex is the dam of \"y\" (line 7): not a sire"},
+        {{"plan", unknown, "--target", "Black", "--dams", "F,U"}, 2, "\"U\" of unknown sex"},
+        {{"plan", unknown, "--target", "Black", "--sires", "W,M", "--dams", "W,F"},
+         2,
+         "the same animal \"W\" among the sires and the dams"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--sires", "Cato, Cato"},
+         2,
+         "\"Cato\" named twice in --sires"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--dams", "Bela,Fia,Bela"},
+         2,
+         "\"Bela\" named twice in --dams"},
+        {{"colony", refusal("id\na\x1B]0;pwned\x07\n")},
+         2,
+         "line 2, field \"id\": id \"a\\x1B]0;pwned\\x07\" holds the control character \\x1B"},
+        {{"colony", impossible},
+         1,
+         "\"" + impossible.toUtf8() +
+             "\", line 4: what is recorded of the animals up to \"D\" cannot all be true"},
         {{"plan", impossible, "S", "D"}, 1, "cannot all be true"},
         {{"colony", hard}, 3, "too much work"},
         {{"testmate", "colony_small.csv"}, 2, "missing ID"},
@@ -209,6 +240,26 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains('\x1B'));
+    }
+}
+
+TEST(ColonyCommand, PrintsNoControlCharacterFromAFileOrItsName) {
+    const QTemporaryDir folder;
+    const QString named = folder.filePath("c\x1B]0;pwned\x07.csv");
+    WriteFile(named, "id,sex\nA,m\n");
+    const Outcome colony = RunCli({"colony", named});
+    ASSERT_EQ(colony.status, 0) << colony.err.toStdString();
+    EXPECT_TRUE(colony.out.contains("c\\x1B]0;pwned\\x07.csv")) << colony.out.toStdString();
+    const QString help = folder.filePath("help.txt");
+    WriteFile(help, "a\x1B[2Jb\x07 and \x7F\r\n");
+    const Outcome helped = RunCli({"help", help});
+    ASSERT_EQ(helped.status, 0) << helped.err.toStdString();
+    EXPECT_TRUE(helped.out.contains("a\\x1B[2Jb\\x07 and \\x7F\n")) << helped.out.toStdString();
+    for (const Outcome* run : {&colony, &helped}) {
+        for (const char control : {'\x1B', '\x07', '\r'}) {
+            EXPECT_FALSE(run->out.contains(control)) << int(control);
+        }
     }
 }
 TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {

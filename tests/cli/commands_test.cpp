@@ -309,8 +309,9 @@ TEST(HelpCommand, EndlessOrHugeInputEndsWithOneLine) {
         EXPECT_EQ(result.status, 1) << path.toStdString();
         EXPECT_TRUE(result.err.contains("too large")) << result.err.left(200).data();
         EXPECT_EQ(result.err.count('\n'), 1) << result.err.left(200).data();
-        // The text before the limit was printed: one word of NUL bytes.
-        EXPECT_EQ(result.out.size(), static_cast<qsizetype>(CHelpText::kMaxFileSize) + 1);
+        // The text before the limit was printed: one word of NUL bytes, each escaped.
+        EXPECT_EQ(result.out.size(), 4 * static_cast<qsizetype>(CHelpText::kMaxFileSize) + 1);
+        EXPECT_TRUE(result.out.startsWith("\\x00\\x00"));
     }
 }
 
