@@ -152,7 +152,7 @@ TEST_F(TamrikAppTest, AFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
 TEST_F(TamrikAppTest, AFileMeantAsARegisterThatIsNoneIsRefusedWithTheReason) {
     InstallProgram();
     const std::pair<const char*, QByteArray> files[] = {
-        {"export.csv", "name;sex;\"Name, Rufname\"\r\n"},
+        {"export.csv", "notes;sex;\"Zucht, Linie\"\r\n"},
         {"utf16.txt", QByteArray("i\0d\0,\0s\0e\0x\0\n\0", 14)},
     };
     for (const auto& [name, bytes] : files) {

@@ -302,10 +302,10 @@ TEST(ColonyWindows, TellsARegisterByItsHeaderAndNeverOpensAFifo) {
     EXPECT_FALSE(CColonyWindows::IsRegister(write("listing.txt", "Velmora\r\n")));
     // Files meant as registers, to be read or refused as such, never shown as text.
     EXPECT_TRUE(CColonyWindows::IsRegister(write("export", "id;sex;\"Name, Rufname\"\r\n")));
-    EXPECT_TRUE(CColonyWindows::IsRegister(write("no id.CSV", "name,sex\na,m\n")));
+    EXPECT_TRUE(CColonyWindows::IsRegister(write("no id.CSV", "notes,sex\na,m\n")));
     EXPECT_FALSE(CColonyWindows::IsRegister(write("old", "notes,sex\rx,m\rid\r")));
     EXPECT_TRUE(CColonyWindows::IsRegister(write("cr only", "sex,id\rx,m\r")));
-    EXPECT_FALSE(CColonyWindows::IsRegister(write("notes.txt", "name,sex\na,m\n")));
+    EXPECT_FALSE(CColonyWindows::IsRegister(write("notes.txt", "notes,sex\na,m\n")));
     EXPECT_FALSE(CColonyWindows::IsRegister(folder.path()));
     // Opening it would wait for a writer that never comes.
     const QString fifo = folder.filePath("fifo");
