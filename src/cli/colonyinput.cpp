@@ -4,10 +4,13 @@
 #include "cli/commandarguments.h"
 #include "report/messagetext.h"
 
+#include <algorithm>
+
 std::optional<int> CColonyInput::Read(const QString& file) {
     m_fileName = CArgumentText::Bytes(file);
     RegisterError error;
-    m_register = CRegister::ReadFile(m_fileName, m_model.theColourTable, m_space, error);
+    m_register = CRegister::ReadFile(m_fileName, m_model.theColourTable, m_space, error,
+                                     FieldProblems::Keep);
     if (!m_register) {
         return CCommandArguments::Fail(
             QString::fromStdString(CRegister::FormatError(m_fileName, error)));
@@ -19,6 +22,19 @@ std::optional<int> CColonyInput::Read(const QString& file) {
             line += (&warning == &warnings.front() ? "" : "; ") + warning.reason;
         }
         CCommandArguments::Warn(QString::fromStdString(line));
+    }
+    if (const std::vector<CellProblem>& problems = m_register->GetProblems(); !problems.empty()) {
+        const std::size_t shown = std::min(problems.size(), kProblemsShown);
+        for (std::size_t at = 0; at < shown; ++at) {
+            CCommandArguments::Warn(
+                QString::fromStdString(CRegister::FormatError(m_fileName, problems[at].error)));
+        }
+        if (problems.size() > shown) {
+            CCommandArguments::Warn(
+                "\"" + QString::fromStdString(CMessageText::OneLine(m_fileName)) +
+                "\": " + QString::number(problems.size() - shown) + " more problems");
+        }
+        return CCommandArguments::kExitBadInput;
     }
     return std::nullopt;
 }

@@ -16,10 +16,13 @@
 class CColonyInput {
 public:
     static constexpr int kExitTooHard = 3;
+    // The problems of a register's fields told one a line, and then how many more.
+    static constexpr std::size_t kProblemsShown = 20;
 
     CColonyInput(const CModel& model, const CGenotypeSpace& space)
         : m_model(model), m_space(space) {}
 
+    // The register, or nothing after its problems, every one up to kProblemsShown.
     std::optional<int> Read(const QString& file);
     // Read, then the animal of the id into animal.
     std::optional<int> ReadWithAnimal(const QString& file, const QString& id, int& animal);

@@ -18,6 +18,33 @@ PedigreeProblem::Field FieldOf(int role) {
 
 bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
                              std::vector<std::array<int, 2>>& parents, PedigreeProblem& problem) {
+    std::vector<PedigreeProblem> problems;
+    Check(animals, parents, problems, false);
+    if (problems.empty()) {
+        return true;
+    }
+    problem = std::move(problems.front());
+    return false;
+}
+
+bool CPedigreeCheck::ResolveAll(std::span<const PedigreeEntry> animals,
+                                std::vector<std::array<int, 2>>& parents,
+                                std::vector<PedigreeProblem>& problems) {
+    Check(animals, parents, problems, true);
+    const auto duplicate = std::find_if(problems.begin(), problems.end(), [](const auto& p) {
+        return p.why.problem == RegisterProblem::DuplicateId;
+    });
+    if (duplicate != problems.end()) {
+        PedigreeProblem first = std::move(*duplicate);
+        problems.assign(1, std::move(first));
+        return false;
+    }
+    return true;
+}
+
+void CPedigreeCheck::Check(std::span<const PedigreeEntry> animals,
+                           std::vector<std::array<int, 2>>& parents,
+                           std::vector<PedigreeProblem>& problems, bool all) {
     std::unordered_map<std::string_view, int> byId;
     byId.reserve(animals.size());
     // Each animal's first namesake, told in file order with the parents' problems.
@@ -32,12 +59,15 @@ bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
     for (std::size_t i = 0; i < animals.size(); ++i) {
         const int young = static_cast<int>(i);
         if (namesakes[i] >= 0) {
-            problem = {young,
-                       PedigreeProblem::FieldId,
-                       {RegisterProblem::DuplicateId,
-                        {CMessageText::Excerpt(animals[i].id),
-                         std::to_string(animals[static_cast<std::size_t>(namesakes[i])].line)}}};
-            return false;
+            problems.push_back(
+                {young,
+                 PedigreeProblem::FieldId,
+                 {RegisterProblem::DuplicateId,
+                  {CMessageText::Excerpt(animals[i].id),
+                   std::to_string(animals[static_cast<std::size_t>(namesakes[i])].line)}}});
+            if (!all) {
+                return;
+            }
         }
         for (int role = kSire; role <= kDam; ++role) {
             const std::string_view id = animals[i].parents[static_cast<std::size_t>(role)];
@@ -45,41 +75,56 @@ bool CPedigreeCheck::Resolve(std::span<const PedigreeEntry> animals,
                 continue;
             }
             const bool sire = role == kSire;
-            const auto fail = [&](RegisterProblem why, std::vector<std::string> args) {
-                problem = {young, FieldOf(role), {why, std::move(args)}};
-                return false;
+            const auto problem = [&](RegisterProblem why, std::vector<std::string> args) {
+                problems.push_back({young, FieldOf(role), {why, std::move(args)}});
+                return all;
             };
             const auto found = byId.find(id);
             if (found == byId.end()) {
-                return fail(sire ? RegisterProblem::SireMissing : RegisterProblem::DamMissing,
-                            {CMessageText::Excerpt(id)});
+                if (problem(sire ? RegisterProblem::SireMissing : RegisterProblem::DamMissing,
+                            {CMessageText::Excerpt(id)})) {
+                    continue;
+                }
+                return;
             }
             const int parent = found->second;
             const PedigreeEntry& entry = animals[static_cast<std::size_t>(parent)];
-            if (parent == young) {
-                return fail(sire ? RegisterProblem::OwnSire : RegisterProblem::OwnDam, {});
-            }
             const Sex wrong = role == kSire ? Sex::Female : Sex::Male;
-            if (entry.sex == wrong) {
-                return fail(sire ? RegisterProblem::SireFemale : RegisterProblem::DamMale,
-                            {CMessageText::Excerpt(id)});
-            }
             auto& uses = firstYoung[static_cast<std::size_t>(parent)];
             const int other = uses[static_cast<std::size_t>(1 - role)];
-            if (entry.sex == Sex::Unknown && other >= 0) {
+            bool kept = true;
+            if (parent == young) {
+                kept = problem(sire ? RegisterProblem::OwnSire : RegisterProblem::OwnDam, {});
+            } else if (entry.sex == wrong) {
+                kept = problem(sire ? RegisterProblem::SireFemale : RegisterProblem::DamMale,
+                               {CMessageText::Excerpt(id)});
+            } else if (entry.sex == Sex::Unknown && other >= 0) {
                 const PedigreeEntry& first = animals[static_cast<std::size_t>(other)];
-                return fail(sire ? RegisterProblem::UnknownSexAsSire
-                                 : RegisterProblem::UnknownSexAsDam,
-                            {CMessageText::Excerpt(id), CMessageText::Excerpt(first.id),
-                             std::to_string(first.line)});
+                kept = problem(sire ? RegisterProblem::UnknownSexAsSire
+                                    : RegisterProblem::UnknownSexAsDam,
+                               {CMessageText::Excerpt(id), CMessageText::Excerpt(first.id),
+                                std::to_string(first.line)});
+            } else {
+                if (uses[static_cast<std::size_t>(role)] < 0) {
+                    uses[static_cast<std::size_t>(role)] = young;
+                }
+                parents[i][static_cast<std::size_t>(role)] = parent;
+                continue;
             }
-            if (uses[static_cast<std::size_t>(role)] < 0) {
-                uses[static_cast<std::size_t>(role)] = young;
+            if (!kept) {
+                return;
             }
-            parents[i][static_cast<std::size_t>(role)] = parent;
         }
     }
-    return !FindLoop(animals, parents, problem);
+    // A loop is cut where it is told, and looked for again.
+    for (PedigreeProblem loop; (all || problems.empty()) && FindLoop(animals, parents, loop);) {
+        parents[static_cast<std::size_t>(loop.animal)]
+               [loop.field == PedigreeProblem::FieldSire ? kSire : kDam] = -1;
+        problems.push_back(std::move(loop));
+        if (!all) {
+            return;
+        }
+    }
 }
 
 bool CPedigreeCheck::FindLoop(std::span<const PedigreeEntry> animals,

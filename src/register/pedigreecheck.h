@@ -39,8 +39,18 @@ public:
     // in file order.
     static bool Resolve(std::span<const PedigreeEntry> animals,
                         std::vector<std::array<int, 2>>& parents, PedigreeProblem& problem);
+    // The same with every problem of a parent's field: the parent left out there, and each
+    // loop cut at the link it is told at, the parents' problems in file order and then the
+    // loops. False only for ids that are not unique, with the first duplicate alone.
+    static bool ResolveAll(std::span<const PedigreeEntry> animals,
+                           std::vector<std::array<int, 2>>& parents,
+                           std::vector<PedigreeProblem>& problems);
 
 private:
+    // Collects the problems, after the first only where all are wanted.
+    static void Check(std::span<const PedigreeEntry> animals,
+                      std::vector<std::array<int, 2>>& parents,
+                      std::vector<PedigreeProblem>& problems, bool all);
     static bool FindLoop(std::span<const PedigreeEntry> animals,
                          const std::vector<std::array<int, 2>>& parents, PedigreeProblem& problem);
 };

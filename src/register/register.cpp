@@ -43,7 +43,8 @@ CRegister::CRegister(const CColourTable& colours, const CGenotypeSpace& space)
 }
 
 std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTable& colours,
-                                         const CGenotypeSpace& space, RegisterError& error) {
+                                         const CGenotypeSpace& space, RegisterError& error,
+                                         FieldProblems problems) {
     if (bytes.size() > kMaxFileSize) {
         error = MakeError(0, "", {RegisterProblem::TooLarge, {}});
         return std::nullopt;
@@ -118,15 +119,17 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
         }
         Animal& animal = read.m_animals.emplace_back();
         animal.record = read.m_records.size() - 1;
-        if (std::optional<RegisterError> invalid = read.ReadAnimal(record, animal)) {
+        if (std::optional<RegisterError> invalid = read.ReadAnimal(record, animal, problems)) {
             error = std::move(*invalid);
             return std::nullopt;
         }
     }
-    if (std::optional<RegisterError> invalid = read.Resolve(read.m_animals)) {
+    std::vector<CellProblem> pedigree;
+    if (std::optional<RegisterError> invalid = read.Resolve(read.m_animals, problems, pedigree)) {
         error = std::move(*invalid);
         return std::nullopt;
     }
+    read.TakeProblems(std::move(read.m_animals), std::move(pedigree));
     if (!read.m_header.end.empty()) {
         read.m_lineEnd = read.m_header.end;
     }
@@ -135,7 +138,8 @@ std::optional<CRegister> CRegister::Read(std::string_view bytes, const CColourTa
 
 std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
                                              const CColourTable& colours,
-                                             const CGenotypeSpace& space, RegisterError& error) {
+                                             const CGenotypeSpace& space, RegisterError& error,
+                                             FieldProblems problems) {
     const auto fail = [&error](FieldProblem why) {
         error = MakeError(0, "", std::move(why));
         return std::nullopt;
@@ -170,7 +174,7 @@ std::optional<CRegister> CRegister::ReadFile(const std::filesystem::path& path,
     if (file.bad()) {
         return failWith(EIO);
     }
-    return Read(bytes, colours, space, error);
+    return Read(bytes, colours, space, error, problems);
 }
 
 bool CRegister::IsUtf16(std::string_view bytes) {
@@ -361,60 +365,6 @@ RegisterError CRegister::ErrorAt(const CsvRecord& record, int column, FieldProbl
                      column < 0 ? std::string()
                                 : std::string(CAnimalFields::Trim(GetColumnName(column))),
                      std::move(why));
-}
-
-std::optional<RegisterError> CRegister::ReadAnimal(const CsvRecord& record, Animal& animal) const {
-    FieldProblem why;
-    if (!CAnimalFields::CheckId(FieldText(record, ColumnId), why)) {
-        return ErrorAt(record, m_columns[ColumnId], std::move(why));
-    }
-    if (!CAnimalFields::ReadSex(FieldText(record, ColumnSex), animal.sex, why)) {
-        return ErrorAt(record, m_columns[ColumnSex], std::move(why));
-    }
-    if (!CAnimalFields::ReadStatus(FieldText(record, ColumnStatus), animal.status, why)) {
-        return ErrorAt(record, m_columns[ColumnStatus], std::move(why));
-    }
-    PedigreeAnimal& pedigree = animal.pedigree;
-    if (!m_fields.ReadColour(FieldText(record, ColumnColour), pedigree.colour, why)) {
-        return ErrorAt(record, m_columns[ColumnColour], std::move(why));
-    }
-    if (!m_fields.ReadGenotype(FieldText(record, ColumnGenotype), pedigree.genotype, why)) {
-        return ErrorAt(record, m_columns[ColumnGenotype], std::move(why));
-    }
-    if (pedigree.colour >= 0 && pedigree.genotype &&
-        !m_fields.Fits(pedigree.colour, *pedigree.genotype)) {
-        return ErrorAt(
-            record, m_columns[ColumnGenotype],
-            {RegisterProblem::ColourGenotype,
-             {CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnColour))),
-              CMessageText::Excerpt(CAnimalFields::Trim(FieldText(record, ColumnGenotype)))}});
-    }
-    return std::nullopt;
-}
-
-std::optional<RegisterError> CRegister::Resolve(std::vector<Animal>& animals) const {
-    std::vector<PedigreeEntry> entries;
-    entries.reserve(animals.size());
-    for (const Animal& animal : animals) {
-        const CsvRecord& record = m_records[animal.record];
-        entries.push_back({CAnimalFields::Trim(FieldText(record, ColumnId)),
-                           animal.sex,
-                           record.line,
-                           {CAnimalFields::Trim(FieldText(record, ColumnSire)),
-                            CAnimalFields::Trim(FieldText(record, ColumnDam))}});
-    }
-    std::vector<std::array<int, 2>> parents;
-    PedigreeProblem problem;
-    if (!CPedigreeCheck::Resolve(entries, parents, problem)) {
-        constexpr std::array<Column, 3> kFields = {ColumnId, ColumnSire, ColumnDam};
-        return ErrorAt(m_records[animals[Index(problem.animal)].record],
-                       m_columns[kFields[problem.field]], std::move(problem.why));
-    }
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        animals[i].pedigree.sire = parents[i][CPedigreeCheck::kSire];
-        animals[i].pedigree.dam = parents[i][CPedigreeCheck::kDam];
-    }
-    return std::nullopt;
 }
 
 void CRegister::NumberLines() {

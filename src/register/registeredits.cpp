@@ -17,7 +17,9 @@ void CRegister::SetText(CsvField& field, std::string_view text) {
     field.text = text;
 }
 
-std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text) {
+std::optional<RegisterError> CRegister::SetField(int animal, int column, std::string_view text,
+                                                 FieldProblems problems) {
+    const FieldProblems mode = EditMode(problems);
     const std::size_t index = RecordOf(animal);
     CsvRecord edited = m_records[index];
     if (CUtf8::FirstInvalid(text) != std::string_view::npos) {
@@ -28,7 +30,7 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
     }
     SetText(edited.fields[Index(column)], text);
     std::vector<Animal> animals = m_animals;
-    if (std::optional<RegisterError> invalid = ReadAnimal(edited, animals[Index(animal)])) {
+    if (std::optional<RegisterError> invalid = ReadAnimal(edited, animals[Index(animal)], mode)) {
         return invalid;
     }
     // The records changed, with what they held, to be put back when a rule is broken.
@@ -72,9 +74,16 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
         invalid = ErrorAt(m_records[index], column, {RegisterProblem::TooLarge, {}});
     } else if (lineFeeds) {
         NumberLines();
+        if (mode == FieldProblems::Keep) {
+            Reread(animals);
+        }
     }
+    std::vector<CellProblem> pedigree;
     if (!invalid) {
-        invalid = Resolve(animals);
+        invalid = Resolve(animals, mode, pedigree);
+    }
+    if (!invalid && problems == FieldProblems::Refuse) {
+        invalid = Left(animals, animal, pedigree);
     }
     if (invalid) {
         for (auto& [place, before] : changed) {
@@ -85,12 +94,14 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
         }
         return invalid;
     }
-    m_animals = std::move(animals);
+    TakeProblems(std::move(animals), std::move(pedigree));
     m_size = size;
     return std::nullopt;
 }
 
-std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>& fields) {
+std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>& fields,
+                                                  FieldProblems problems) {
+    const FieldProblems mode = EditMode(problems);
     CsvRecord record;
     CsvRecord& last = m_records.empty() ? m_header : m_records.back();
     record.line = last.line + 1;
@@ -117,7 +128,7 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
     }
     Animal animal;
     animal.record = m_records.size();
-    if (std::optional<RegisterError> invalid = ReadAnimal(record, animal)) {
+    if (std::optional<RegisterError> invalid = ReadAnimal(record, animal, mode)) {
         return invalid;
     }
     // A last line without a line end gets one; the new line then goes without, as it did.
@@ -133,14 +144,19 @@ std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>
         last.end = m_lineEnd;
     }
     m_records.push_back(std::move(record));
-    if (std::optional<RegisterError> invalid = Resolve(animals)) {
+    std::vector<CellProblem> pedigree;
+    std::optional<RegisterError> invalid = Resolve(animals, mode, pedigree);
+    if (!invalid && problems == FieldProblems::Refuse) {
+        invalid = Left(animals, static_cast<int>(animals.size()) - 1, pedigree);
+    }
+    if (invalid) {
         m_records.pop_back();
         if (endless) {
             (m_records.empty() ? m_header : m_records.back()).end.clear();
         }
         return invalid;
     }
-    m_animals = std::move(animals);
+    TakeProblems(std::move(animals), std::move(pedigree));
     m_size = size;
     return std::nullopt;
 }
@@ -177,5 +193,13 @@ std::optional<RegisterError> CRegister::RemoveAnimal(int animal) {
         }
     }
     NumberLines();
+    if (HasProblems()) {
+        // The lines moved, and the animal may have been what a problem was about.
+        std::vector<Animal> animals = m_animals;
+        Reread(animals);
+        std::vector<CellProblem> pedigree;
+        Resolve(animals, FieldProblems::Keep, pedigree);
+        TakeProblems(std::move(animals), std::move(pedigree));
+    }
     return std::nullopt;
 }

@@ -81,6 +81,37 @@ TEST(ColonyCommand, AGermanRegisterIsReadAndColumnsThatLookLikeTheRegistersAreWa
                               "name it colour (or Farbe) to have it read\n");
 }
 
+TEST(ColonyCommand, EveryProblemOfARegisterIsToldUpToTwentyThenHowManyMore) {
+    const QTemporaryDir folder;
+    const QString few = folder.filePath("few.csv");
+    WriteFile(few, "id;sex;colour;sire\nS;m;Schwartz;\nD;x;Black;\nY;;;Nobody\n");
+    const Outcome told = RunCli({"colony", few});
+    EXPECT_EQ(told.status, 2);
+    EXPECT_EQ(told.out, "");
+    const QByteArray file = "tamrik-cli: \"" + few.toUtf8() + "\", line ";
+    EXPECT_EQ(told.err, file + "2, field \"colour\": unknown colour name \"Schwartz\": Schwarz?\n" +
+                            file +
+                            "3, field \"sex\": unknown sex \"x\" (m, f, male, female, w, "
+                            "m\xC3\xA4nnlich, weiblich, or empty)\n" +
+                            file + "4, field \"sire\": sire \"Nobody\" is not in the register\n");
+
+    QByteArray text = "id,colour\n";
+    for (int animal = 0; animal < 25; ++animal) {
+        text += "A" + QByteArray::number(animal) + ",Blak\n";
+    }
+    const QString many = folder.filePath("many.csv");
+    WriteFile(many, text);
+    for (const QStringList& arguments :
+         {QStringList{"colony", many}, QStringList{"plan", many, "--target", "Black"}}) {
+        const Outcome run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2);
+        const QList<QByteArray> lines = run.err.split('\n');
+        ASSERT_EQ(lines.size(), 22) << run.err.toStdString();
+        EXPECT_TRUE(lines[19].contains("line 21, field \"colour\"")) << lines[19].toStdString();
+        EXPECT_EQ(lines[20], "tamrik-cli: \"" + many.toUtf8() + "\": 5 more problems");
+    }
+}
+
 TEST(ColonyCommand, TwoFoundersAndTheirLitterGiveTheLinesOfInfer) {
     const QTemporaryDir folder;
     const QString file = folder.filePath("litter.csv");
