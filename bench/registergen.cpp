@@ -1,8 +1,8 @@
 // tamrik_registergen: writes a random colony register for the benchmarks, its colours drawn
 // by breeding random founders, so that every register it writes is possible.
 //   tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] [--recorded SHARE]
-//                      [--genotypes SHARE] [--mates bought|colony] [--seed S] [--lang de|en]
-//                      [-o FILE]
+//                      [--genotypes SHARE] [--mates bought|colony|pairs] [--unnamed blank|unknown]
+//                      [--seed S] [--lang de|en] [-o FILE]
 #include "registergenerator.h"
 
 #include "report/atomicfile.h"
@@ -16,7 +16,8 @@
 namespace {
 constexpr const char* kUsage =
     "usage: tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] "
-    "[--recorded SHARE] [--genotypes SHARE] [--mates bought|colony] [--seed S] "
+    "[--recorded SHARE] [--genotypes SHARE] [--mates bought|colony|pairs] "
+    "[--unnamed blank|unknown] [--seed S] "
     "[--lang de|en] [-o FILE]\n";
 
 template <typename Number> bool ReadNumber(std::string_view text, Number& number) {
@@ -50,8 +51,12 @@ int main(int argc, char** argv) {
             read = ReadShare(value, shape.recorded);
         } else if (option == "--genotypes") {
             read = ReadShare(value, shape.genotypes);
-        } else if (option == "--mates" && (value == "bought" || value == "colony")) {
+        } else if (option == "--mates" &&
+                   (value == "bought" || value == "colony" || value == "pairs")) {
             shape.boughtInMates = value == "bought";
+            shape.pairsForLife = value == "pairs";
+        } else if (option == "--unnamed" && (value == "blank" || value == "unknown")) {
+            shape.unknownRecorded = value == "unknown";
         } else if (option == "--seed") {
             read = ReadNumber(value, shape.seed);
         } else if (option == "--lang" && (value == "de" || value == "en")) {

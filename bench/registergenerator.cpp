@@ -8,6 +8,7 @@
 namespace {
 constexpr int kMinLitter = 2;
 constexpr int kMaxLitter = 6;
+constexpr int kMaxLitterOfPairs = 7;
 // Tries at finding a related pair before mating two animals at random.
 constexpr int kPairTries = 50;
 } // namespace
@@ -28,6 +29,65 @@ int CRegisterGenerator::AnyOf(int generation, bool male) {
     const auto found = std::find_if(candidates.begin(), candidates.end(),
                                     [&](int animal) { return m_animals[animal].male == male; });
     return found == candidates.end() ? -1 : *found;
+}
+
+int CRegisterGenerator::Unmated(int generation, bool male) {
+    const std::vector<int>& candidates = m_byGeneration[generation];
+    for (int tries = 0; tries < kPairTries; ++tries) {
+        const int animal = candidates[Below(static_cast<int>(candidates.size()))];
+        if (m_animals[animal].male == male && !m_animals[animal].mated) {
+            return animal;
+        }
+    }
+    const auto found = std::find_if(candidates.begin(), candidates.end(), [&](int animal) {
+        return m_animals[animal].male == male && !m_animals[animal].mated;
+    });
+    return found == candidates.end() ? -1 : *found;
+}
+
+void CRegisterGenerator::BreedPairs(int generation, int target) {
+    while (static_cast<int>(m_animals.size()) < target) {
+        int sire = -1;
+        int dam = -1;
+        if (generation > 1 && Chance(m_shape.inbred) && InbredPair(generation, sire, dam) &&
+            ((m_animals[sire].mated && m_animals[sire].generation == generation - 1) ||
+             (m_animals[dam].mated && m_animals[dam].generation == generation - 1))) {
+            sire = -1; // one of them has its mate for life already
+        }
+        if (sire < 0 && Chance(1.0 / 3.0)) {
+            const bool male = Chance(0.5);
+            const int parent = Unmated(generation - 1, male);
+            if (parent >= 0) {
+                const int mate = AddBoughtIn(!male);
+                sire = male ? parent : mate;
+                dam = male ? mate : parent;
+            }
+        } else if (sire < 0) {
+            sire = Unmated(generation - 1, true);
+            dam = Unmated(generation - 1, false);
+        }
+        if (sire < 0 || dam < 0) { // none left unmated: mates bought in for the young
+            sire = sire >= 0 ? sire : AddBoughtIn(true);
+            dam = dam >= 0 ? dam : AddBoughtIn(false);
+        }
+        m_animals[sire].mated = true;
+        m_animals[dam].mated = true;
+        const int litters = 1 + Below(3);
+        for (int litter = 0; litter < litters; ++litter) {
+            const int young = kMinLitter + Below(kMaxLitterOfPairs - kMinLitter + 1);
+            for (int i = 0; i < young && static_cast<int>(m_animals.size()) < target; ++i) {
+                AddAnimal(generation, sire, dam);
+            }
+        }
+    }
+}
+
+std::vector<Genotype> CRegisterGenerator::GetGenotypes() const {
+    std::vector<Genotype> genotypes;
+    for (const Animal& animal : m_animals) {
+        genotypes.push_back(animal.genotype);
+    }
+    return genotypes;
 }
 
 bool CRegisterGenerator::InbredPair(int generation, int& sire, int& dam) {
@@ -102,9 +162,10 @@ std::string CRegisterGenerator::Record(int animal) {
         }
     }
     const int named = m_colours.MatchColour(a.genotype);
-    const std::string colour = Chance(m_shape.recorded) && named != m_colours.GetUnknownColour()
-                                   ? m_colours.GetColour(named).names[m_shape.language]
-                                   : std::string();
+    const bool recorded = Chance(m_shape.recorded) &&
+                          (m_shape.unknownRecorded || named != m_colours.GetUnknownColour());
+    const std::string colour =
+        recorded ? m_colours.GetColour(named).names[m_shape.language] : std::string();
     CsvRecord record;
     record.end = "\n";
     for (const std::string& text :
@@ -131,6 +192,10 @@ std::string CRegisterGenerator::Generate() {
         const int target = generation == generations - 1
                                ? m_shape.animals
                                : std::min(m_shape.animals, perGeneration * (generation + 1));
+        if (m_shape.pairsForLife) {
+            BreedPairs(generation, target);
+            continue;
+        }
         while (static_cast<int>(m_animals.size()) < target) {
             int sire = -1;
             int dam = -1;

@@ -19,6 +19,13 @@ struct RegisterShape {
     // An outbred mating pairs an animal of the colony with a mate bought in, as breeders bring
     // in new blood; otherwise with any animal of the colony's generation, at random.
     bool boughtInMates = true;
+    // Pairs kept for life, as breeders keep them: each animal mated once (a parent may take
+    // one of its young besides), one to three litters of two to seven a pair, the given share
+    // of pairs related, a third of the others with a mate bought in, the rest of the colony.
+    bool pairsForLife = false;
+    // A colour the table has no name for is recorded as "unknown colour" rather than left
+    // empty; then whether a colour is recorded at all is chance alone.
+    bool unknownRecorded = false;
     std::uint64_t seed = 1;
     Language language = LanguageEnglish;
 };
@@ -34,6 +41,8 @@ public:
 
     // The CSV text, comma-separated, LF line ends.
     std::string Generate();
+    // The true genotypes of the animals of the last register, in file order.
+    std::vector<Genotype> GetGenotypes() const;
 
 private:
     struct Animal {
@@ -42,6 +51,7 @@ private:
         int sire = -1;
         int dam = -1;
         int generation = 0;
+        bool mated = false;
     };
 
     int Below(int bound) {
@@ -49,6 +59,10 @@ private:
     }
     bool Chance(double share) { return std::generate_canonical<double, 53>(m_random) < share; }
     int AnyOf(int generation, bool male);
+    // An animal of the generation not yet mated, or -1.
+    int Unmated(int generation, bool male);
+    // The pairs of one generation kept for life, with their litters, up to target animals.
+    void BreedPairs(int generation, int target);
     // A related pair of the generations before, or false when none was found.
     bool InbredPair(int generation, int& sire, int& dam);
     void AddAnimal(int generation, int sire, int dam);

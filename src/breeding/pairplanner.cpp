@@ -1,6 +1,7 @@
 #include "breeding/pairplanner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 
@@ -12,11 +13,22 @@ CPairPlanner::CPairPlanner(const CColonyInference& inference, const CColourTable
     }
 }
 
-std::vector<CJointSweep> CPairPlanner::Sweeps(int sire, const std::atomic<bool>* stop) const {
-    std::vector<CJointSweep> sweeps;
+std::vector<CPairPlanner::GroupSweep> CPairPlanner::Sweeps(int sire, const std::vector<int>& dams,
+                                                           const std::atomic<bool>* stop) const {
+    std::vector<GroupSweep> sweeps;
     for (int group = 0; group < m_inference.GetGroups().GetGroupCount(); ++group) {
-        sweeps.emplace_back(m_inference.GetCalibration(group), sire, stop);
-        if (sweeps.back().IsStopped()) {
+        GroupSweep& sweep = sweeps.emplace_back();
+        if (m_inference.IsApproximate(group)) {
+            sweep.given =
+                m_inference.GetPropagation(group).GetConditioned(sire, dams, sweep.sire, stop);
+            if (sweep.given.empty()) {
+                sweeps.clear();
+                break;
+            }
+            continue;
+        }
+        sweep.exact.emplace_back(m_inference.GetCalibration(group), sire, stop);
+        if (sweep.exact.back().IsStopped()) {
             sweeps.clear();
             break;
         }
@@ -24,56 +36,131 @@ std::vector<CJointSweep> CPairPlanner::Sweeps(int sire, const std::atomic<bool>*
     return sweeps;
 }
 
-std::vector<std::vector<mpz_class>>
-CPairPlanner::YoungStates(const std::vector<CJointSweep>& sweeps, int sire, int dam) const {
-    const CLocusGroups& groups = m_inference.GetGroups();
+namespace {
+void AddTimes(mpz_class& sum, const mpz_class& weight, unsigned count) {
+    mpz_addmul_ui(sum.get_mpz_t(), weight.get_mpz_t(), count);
+}
+
+void AddTimes(double& sum, double weight, unsigned count) {
+    sum += weight * count;
+}
+
+bool Positive(const mpz_class& weight) {
+    return weight != 0;
+}
+
+bool Positive(double weight) {
+    return weight > 0;
+}
+
+// The weights of a young's states in a group from the joint of its parents' states: where the
+// young's pairs replace the parents' locus by locus, parents' pairs that give the same young
+// merge at each step.
+template <typename Weight>
+std::vector<Weight> YoungOf(const CLocusGroups& groups, int group,
+                            const std::vector<int>& sireStates, const std::vector<int>& damStates,
+                            const std::vector<std::vector<Weight>>& joint) {
     const CGenotypeSpace& space = groups.GetSpace();
+    const long long states = groups.GetStateCount(group);
+    std::unordered_map<long long, Weight> weights;
+    for (std::size_t i = 0; i < sireStates.size(); ++i) {
+        for (std::size_t j = 0; j < damStates.size(); ++j) {
+            if (Positive(joint[i][j])) {
+                weights[sireStates[i] * states + damStates[j]] = joint[i][j];
+            }
+        }
+    }
+    for (const int locus : groups.GetLoci(group)) {
+        const int stride = groups.GetStride(locus);
+        std::unordered_map<long long, Weight> next;
+        for (const auto& [key, weight] : weights) {
+            const int y = static_cast<int>(key / (states * states));
+            const int s = static_cast<int>(key / states % states);
+            const int d = static_cast<int>(key % states);
+            const int sirePair = groups.GetPairOf(s, locus);
+            const int damPair = groups.GetPairOf(d, locus);
+            for (int pair = 0; pair < space.GetPairCount(locus); ++pair) {
+                if (const unsigned count = groups.GetCount(locus, sirePair, damPair, pair)) {
+                    const long long merged = (static_cast<long long>(y + pair * stride) * states +
+                                              (s - sirePair * stride)) *
+                                                 states +
+                                             (d - damPair * stride);
+                    AddTimes(next[merged], weight, count);
+                }
+            }
+        }
+        weights = std::move(next);
+    }
+    std::vector<Weight> result(static_cast<std::size_t>(states), Weight(0));
+    for (const auto& [key, weight] : weights) {
+        result[static_cast<std::size_t>(key / (states * states))] += weight;
+    }
+    return result;
+}
+} // namespace
+
+std::vector<std::vector<mpz_class>> CPairPlanner::YoungStates(const std::vector<GroupSweep>& sweeps,
+                                                              int sire, int dam) const {
+    const CLocusGroups& groups = m_inference.GetGroups();
     std::vector<std::vector<mpz_class>> young;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
         const CTreeCalibration& calibration = m_inference.GetCalibration(group);
-        const std::vector<std::vector<mpz_class>> joint = sweeps[group].GetJoint(dam);
-        const std::vector<int>& sireStates = calibration.GetStates(sire);
-        const std::vector<int>& damStates = calibration.GetStates(dam);
-        // Weights over (young, sire, dam) states, where the young's pairs replace the parents'
-        // locus by locus: parents' pairs that give the same young merge at each step.
-        const long long states = groups.GetStateCount(group);
-        std::unordered_map<long long, mpz_class> weights;
-        for (std::size_t i = 0; i < sireStates.size(); ++i) {
-            for (std::size_t j = 0; j < damStates.size(); ++j) {
-                if (joint[i][j] != 0) {
-                    weights[sireStates[i] * states + damStates[j]] = joint[i][j];
+        young.push_back(YoungOf(groups, group, calibration.GetStates(sire),
+                                calibration.GetStates(dam), sweeps[group].exact[0].GetJoint(dam)));
+    }
+    return young;
+}
+
+// Per group the probabilities of the young's states, exact groups' from their weights.
+std::vector<std::vector<double>>
+CPairPlanner::ApproximateYoung(const std::vector<GroupSweep>& sweeps, int sire, int dam,
+                               std::size_t at) const {
+    const CLocusGroups& groups = m_inference.GetGroups();
+    std::vector<std::vector<double>> young;
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        const GroupSweep& sweep = sweeps[group];
+        std::vector<double>& shares = young.emplace_back();
+        if (sweep.exact.empty()) {
+            const std::vector<int>& states = groups.GetStates(group, sire);
+            std::vector<std::vector<double>> joint(states.size());
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                for (const double given : sweep.given[i][at]) {
+                    joint[i].push_back(sweep.sire[i] * given);
                 }
             }
-        }
-        for (const int locus : groups.GetLoci(group)) {
-            const int stride = groups.GetStride(locus);
-            std::unordered_map<long long, mpz_class> next;
-            for (const auto& [key, weight] : weights) {
-                const int y = static_cast<int>(key / (states * states));
-                const int s = static_cast<int>(key / states % states);
-                const int d = static_cast<int>(key % states);
-                const int sirePair = groups.GetPairOf(s, locus);
-                const int damPair = groups.GetPairOf(d, locus);
-                for (int pair = 0; pair < space.GetPairCount(locus); ++pair) {
-                    if (const unsigned count = groups.GetCount(locus, sirePair, damPair, pair)) {
-                        const long long merged =
-                            (static_cast<long long>(y + pair * stride) * states +
-                             (s - sirePair * stride)) *
-                                states +
-                            (d - damPair * stride);
-                        mpz_addmul_ui(next[merged].get_mpz_t(), weight.get_mpz_t(), count);
-                    }
-                }
+            shares = YoungOf(groups, group, states, groups.GetStates(group, dam), joint);
+        } else {
+            const CTreeCalibration& calibration = m_inference.GetCalibration(group);
+            const std::vector<mpz_class> weights =
+                YoungOf(groups, group, calibration.GetStates(sire), calibration.GetStates(dam),
+                        sweep.exact[0].GetJoint(dam));
+            mpz_class total = 0;
+            for (const mpz_class& weight : weights) {
+                total += weight;
             }
-            weights = std::move(next);
+            for (const mpz_class& weight : weights) {
+                shares.push_back(total == 0 ? 0.0 : mpq_class(weight, total).get_d());
+            }
         }
-        std::vector<mpz_class>& result =
-            young.emplace_back(static_cast<std::size_t>(states), mpz_class(0));
-        for (const auto& [key, weight] : weights) {
-            result[static_cast<std::size_t>(key / (states * states))] += weight;
+        double total = 0;
+        for (const double share : shares) {
+            total += share;
+        }
+        for (double& share : shares) {
+            share = total > 0 ? share / total : 0.0;
         }
     }
     return young;
+}
+
+double CPairPlanner::GenotypeShare(const std::vector<std::vector<double>>& young,
+                                   int genotype) const {
+    const CLocusGroups& groups = m_inference.GetGroups();
+    double share = 1;
+    for (int group = 0; group < groups.GetGroupCount() && share > 0; ++group) {
+        share *= young[group][groups.GetStateOf(group, genotype)];
+    }
+    return share;
 }
 
 mpz_class CPairPlanner::GenotypeWeight(const std::vector<std::vector<mpz_class>>& young,
@@ -88,9 +175,31 @@ mpz_class CPairPlanner::GenotypeWeight(const std::vector<std::vector<mpz_class>>
 
 std::vector<ItemProbability> CPairPlanner::GetNextColours(int sire, int dam,
                                                           const std::atomic<bool>* stop) {
-    const std::vector<CJointSweep> sweeps = Sweeps(sire, stop);
+    const std::vector<GroupSweep> sweeps = Sweeps(sire, {dam}, stop);
     if (sweeps.empty()) {
         return {};
+    }
+    if (IsApproximate()) {
+        const std::vector<std::vector<double>> young = ApproximateYoung(sweeps, sire, dam, 0);
+        std::vector<double> shares;
+        for (std::size_t genotype = 0; genotype < m_colourOf.size(); ++genotype) {
+            const auto colour = static_cast<std::size_t>(m_colourOf[genotype]);
+            if (shares.size() <= colour) {
+                shares.resize(colour + 1, 0);
+            }
+            shares[colour] += GenotypeShare(young, static_cast<int>(genotype));
+        }
+        std::vector<ItemProbability> next;
+        for (std::size_t colour = 0; colour < shares.size(); ++colour) {
+            if (shares[colour] > 0) {
+                next.push_back({static_cast<int>(colour), mpq_class(shares[colour]), true});
+            }
+        }
+        std::stable_sort(next.begin(), next.end(),
+                         [](const ItemProbability& l, const ItemProbability& r) {
+                             return l.probability > r.probability;
+                         });
+        return next;
     }
     const std::vector<std::vector<mpz_class>> young = YoungStates(sweeps, sire, dam);
     std::vector<mpz_class> colours;
@@ -135,17 +244,36 @@ std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::spa
         }
     }
     std::vector<PlannedPair> ranked;
+    const std::vector<int> asked(dams.begin(), dams.end());
     for (const int sire : sires) {
-        const std::vector<CJointSweep> sweeps = Sweeps(sire, stop);
+        const std::vector<GroupSweep> sweeps =
+            Sweeps(sire, IsApproximate() ? asked : std::vector<int>(), stop);
         if (sweeps.empty()) {
             return {};
         }
-        for (const int dam : dams) {
+        for (std::size_t at = 0; at < dams.size(); ++at) {
+            const int dam = dams[at];
             if (dam == sire) {
                 continue;
             }
             if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
                 return {};
+            }
+            if (IsApproximate()) {
+                const std::vector<std::vector<double>> young =
+                    ApproximateYoung(sweeps, sire, dam, at);
+                double hit = 0;
+                for (const int genotype : ofColour) {
+                    hit += GenotypeShare(young, genotype);
+                }
+                PlannedPair& pair = ranked.emplace_back();
+                pair.sire = sire;
+                pair.dam = dam;
+                pair.approximate = true;
+                pair.probability = mpq_class(hit);
+                pair.litter = mpq_class(1 - std::pow(1 - hit, litter));
+                pair.inbreeding = GetInbreeding(sire, dam);
+                continue;
             }
             const std::vector<std::vector<mpz_class>> young = YoungStates(sweeps, sire, dam);
             mpz_class total = 1;

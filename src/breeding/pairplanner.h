@@ -16,14 +16,17 @@
 struct PlannedPair {
     int sire = 0;
     int dam = 0;
-    mpq_class probability; // that one young has the colour
-    mpq_class litter;      // that a litter has at least one of it
-    mpq_class inbreeding;  // of their young
+    mpq_class probability;    // that one young has the colour
+    mpq_class litter;         // that a litter has at least one of it
+    mpq_class inbreeding;     // of their young
+    bool approximate = false; // probability and litter, never to be shown as fractions
 };
 
 // The colours of a young of two animals of an answered colony, jointly over the two parents'
 // genotypes given everything recorded (a young of theirs without a record, group by group of
-// loci), and pairs ranked by the chance of a colour.
+// loci), and pairs ranked by the chance of a colour. In an approximate group of loci the joint
+// of the two is the sire's approximate probabilities times the dam's given each of his states,
+// propagated again with him held at it; the answer is then approximate.
 class CPairPlanner {
 public:
     // More pairs than this are not ranked: each sire costs a sweep of the whole pedigree.
@@ -31,6 +34,8 @@ public:
 
     CPairPlanner(const CColonyInference& inference, const CColourTable& colours);
 
+    // Whether the answers are approximate: some group of loci is.
+    bool IsApproximate() const { return m_inference.GetApproximateGroupCount() > 0; }
     // Most probable first, ties by colour index; empty when stopped.
     std::vector<ItemProbability> GetNextColours(int sire, int dam,
                                                 const std::atomic<bool>* stop = nullptr);
@@ -44,12 +49,23 @@ public:
                                   int litter, const std::atomic<bool>* stop = nullptr);
 
 private:
-    // Per group, the weights of the young's states, from sweeps of the sire's states.
-    std::vector<std::vector<mpz_class>> YoungStates(const std::vector<CJointSweep>& sweeps,
-                                                    int sire, int dam) const;
+    // One group's joint of a sire with the dams: exact by a sweep, or approximate.
+    struct GroupSweep {
+        std::vector<CJointSweep> exact; // one, for an exact group
+        std::vector<double> sire;
+        std::vector<std::vector<std::vector<double>>> given; // per sire state, per dam asked
+    };
+    // Per group, the weights of the young's states (approximate groups: probabilities).
+    std::vector<std::vector<mpz_class>> YoungStates(const std::vector<GroupSweep>& sweeps, int sire,
+                                                    int dam) const;
+    std::vector<std::vector<double>> ApproximateYoung(const std::vector<GroupSweep>& sweeps,
+                                                      int sire, int dam, std::size_t at) const;
     // The genotype's weight: the product of its states' in the groups.
     mpz_class GenotypeWeight(const std::vector<std::vector<mpz_class>>& young, int genotype) const;
-    std::vector<CJointSweep> Sweeps(int sire, const std::atomic<bool>* stop) const;
+    double GenotypeShare(const std::vector<std::vector<double>>& young, int genotype) const;
+    // dams: the dams that will be asked, in the order of at in ApproximateYoung.
+    std::vector<GroupSweep> Sweeps(int sire, const std::vector<int>& dams,
+                                   const std::atomic<bool>* stop) const;
 
     const CColonyInference& m_inference;
     std::vector<int> m_colourOf; // per genotype

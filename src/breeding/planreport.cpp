@@ -18,6 +18,7 @@ struct PlanReportTexts {
     std::string rankingTitle;
     std::string shown;
     std::array<std::string, 5> columns;
+    std::string approximate;
 };
 
 const std::array<PlanReportTexts, 2> kTexts = {{
@@ -28,7 +29,9 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Inzuchtkoeffizient des Jungen (nach Wright): ",
      "Paare für %s, die wahrscheinlichsten zuerst:",
      "%d Paare, die ersten %d gezeigt",
-     {"Vater", "Mutter", "ein Junges", "Wurf von %d", "Inzucht"}},
+     {"Vater", "Mutter", "ein Junges", "Wurf von %d", "Inzucht"},
+     "Genähert: die Wahrscheinlichkeiten der Farben (nicht die Inzucht), da die genaue Rechnung "
+     "für einige Loci zu viel Arbeit wäre."},
     {"Pairing:",
      "Sire: ",
      "Dam:  ",
@@ -36,7 +39,9 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Coefficient of inbreeding of the young (Wright's): ",
      "Pairs for %s, most probable first:",
      "%d pairs, the first %d shown",
-     {"Sire", "Dam", "One young", "Litter of %d", "Inbreeding"}},
+     {"Sire", "Dam", "One young", "Litter of %d", "Inbreeding"},
+     "Approximate: the chances of the colours (not the inbreeding), as the exact answer would be "
+     "too much work for some loci."},
 }};
 
 constexpr int kDecimals = 4;
@@ -88,6 +93,11 @@ CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language lan
     }
     m_sections.WriteHeading(CInferenceSections::WithNumber(texts.nextTitle, next.size()), 2);
     m_sections.WriteColours(next, colony.colours, language);
+    if (std::any_of(next.begin(), next.end(),
+                    [](const ItemProbability& item) { return item.approximate; })) {
+        m_listing.AddLine(" ");
+        m_listing.AddLine(kIndent + texts.approximate);
+    }
     m_listing.AddLine(" ");
     m_listing.AddLine(kIndent + texts.inbreeding + Exact(inbreeding));
     WriteEnd(language);
@@ -132,6 +142,11 @@ CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language lan
              CFractionText::Decimal(pair.probability, kDecimals),
              CFractionText::Decimal(pair.litter, kDecimals),
              CFractionText::Decimal(pair.inbreeding, kDecimals)});
+    }
+    if (std::any_of(ranked.begin(), ranked.end(),
+                    [](const PlannedPair& pair) { return pair.approximate; })) {
+        m_listing.AddLine(" ");
+        m_listing.AddLine(kIndent + texts.approximate);
     }
     WriteEnd(language);
 }

@@ -7,13 +7,16 @@ namespace {
 constexpr int kDecimals = 4;
 
 void AddLine(std::string& text, std::string_view section, const CRegister& colony, int sire,
-             int dam, std::string_view item, const mpq_class& probability) {
+             int dam, std::string_view item, const mpq_class& probability,
+             bool approximate = false) {
     for (const std::string_view field : {section, std::string_view(colony.GetId(sire)),
                                          std::string_view(colony.GetId(dam)), item}) {
         text += field;
         text += '\t';
     }
-    text += CFractionText::Fraction(probability);
+    if (!approximate && CFractionText::IsShort(probability)) {
+        text += CFractionText::Fraction(probability);
+    }
     text += '\t';
     text += CFractionText::Decimal(probability, kDecimals);
     text += '\n';
@@ -27,7 +30,7 @@ std::string CPlanTable::WritePair(const CRegister& colony, const CColourTable& c
     std::string text = CColonyTable::Heading("sire\tdam");
     for (const ItemProbability& colour : next) {
         AddLine(text, "next", colony, sire, dam, colours.GetColour(colour.item).names[language],
-                colour.probability);
+                colour.probability, colour.approximate);
     }
     AddLine(text, "inbreeding", colony, sire, dam, "", inbreeding);
     return text;
@@ -39,8 +42,10 @@ std::string CPlanTable::WriteRanking(const CRegister& colony, const CColourTable
     std::string text = CColonyTable::Heading("sire\tdam");
     const std::string& name = colours.GetColour(colour).names[language];
     for (const PlannedPair& pair : ranked) {
-        AddLine(text, "target", colony, pair.sire, pair.dam, name, pair.probability);
-        AddLine(text, "litter", colony, pair.sire, pair.dam, std::to_string(litter), pair.litter);
+        AddLine(text, "target", colony, pair.sire, pair.dam, name, pair.probability,
+                pair.approximate);
+        AddLine(text, "litter", colony, pair.sire, pair.dam, std::to_string(litter), pair.litter,
+                pair.approximate);
         AddLine(text, "inbreeding", colony, pair.sire, pair.dam, "", pair.inbreeding);
     }
     return text;

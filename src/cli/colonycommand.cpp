@@ -11,19 +11,24 @@
 #include <numeric>
 
 namespace {
-const char* const kUsage = "tamrik-cli colony FILE [ID...] [--lang de|en] [--tsv] [-o FILE]";
+const char* const kUsage =
+    "tamrik-cli colony FILE [ID...] [--exact|--approx] [--lang de|en] [--tsv] [-o FILE]";
 } // namespace
 
 int CColonyCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"FILE"}, true);
     args.AcceptMoreOperands();
     args.AcceptSwitch("tsv");
+    CColonyInput::AcceptMethod(args);
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
+    if (const std::optional<int> status = input.ReadMethod(args)) {
+        return *status;
+    }
     if (const std::optional<int> status = input.Read(args.GetOperands().first())) {
         return *status;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/argumenttext.h"
 #include "cli/commandarguments.h"
+#include "cli/progressline.h"
 #include "report/messagetext.h"
 
 #include <algorithm>
@@ -66,9 +67,29 @@ std::optional<int> CColonyInput::FindAnimal(const QString& id) const {
     return animal;
 }
 
+void CColonyInput::AcceptMethod(CCommandArguments& args) {
+    args.AcceptSwitch("exact");
+    args.AcceptSwitch("approx");
+}
+
+std::optional<int> CColonyInput::ReadMethod(const CCommandArguments& args) {
+    if (args.IsSwitchOn("exact") && args.IsSwitchOn("approx")) {
+        return CCommandArguments::Fail("--exact and --approx exclude each other");
+    }
+    m_method = args.IsSwitchOn("exact")    ? ColonyMethod::Exact
+               : args.IsSwitchOn("approx") ? ColonyMethod::Approximate
+                                           : ColonyMethod::Automatic;
+    return std::nullopt;
+}
+
 std::optional<int> CColonyInput::Infer() {
+    CProgressLine progress("working out what the animals carry");
+    ColonyOptions options;
+    options.method = m_method;
+    options.progress = [&progress](double share) { progress.Report(share); };
     m_inference = std::make_unique<CColonyInference>(m_space, m_model.theColourTable,
-                                                     m_register->GetPedigree());
+                                                     m_register->GetPedigree(), nullptr, options);
+    progress.Clear();
     const QString file = QString::fromStdString(m_fileName);
     switch (m_inference->GetOutcome()) {
     case CColonyInference::Outcome::Answered:
@@ -90,7 +111,7 @@ std::optional<int> CColonyInput::Infer() {
             animals += (animals.isEmpty() ? "" : ", ") + IdText(animal);
         }
         return CCommandArguments::Fail(
-            file + ": too much work for an exact answer (" +
+            file + ": too much work for an exact answer (at least " +
                 QString::number(m_inference->GetWork(), 'g', 3) + " table entries, at most " +
                 QString::number(CColonyInference::kMaxWork, 'g', 3) + "): the matings of " +
                 animals + " tie too many animals together",

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class CCommandArguments;
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +30,12 @@ public:
     std::optional<int> ReadWithAnimal(const QString& file, const QString& id, int& animal);
     // The animal of an id, or nothing after a message.
     std::optional<int> FindAnimal(const QString& id) const;
-    // Everything recorded, exactly: exit 1 when it cannot all be true, 3 when too hard.
+    // Takes --exact and --approx; nothing, or after a message the exit status when both are given.
+    static void AcceptMethod(CCommandArguments& args);
+    std::optional<int> ReadMethod(const CCommandArguments& args);
+    // Everything recorded, exactly where the work fits and approximately where not (or as
+    // --exact or --approx says): exit 1 when it cannot all be true, 3 when too hard for
+    // --exact. The share done shows on a terminal.
     std::optional<int> Infer();
 
     const CRegister& GetRegister() const { return *m_register; }
@@ -42,6 +49,8 @@ private:
     const CModel& m_model;
     const CGenotypeSpace& m_space;
     std::string m_fileName;
+    // Exact for the commands that do not take --exact and --approx.
+    ColonyMethod m_method = ColonyMethod::Exact;
     std::optional<CRegister> m_register;
     std::unique_ptr<CColonyInference> m_inference;
 };

@@ -14,9 +14,9 @@
 
 namespace {
 const char* const kUsage =
-    "tamrik-cli plan FILE SIRE DAM [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
-    "--target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] [--top N] "
-    "[--lang de|en] [--tsv] [-o FILE]";
+    "tamrik-cli plan FILE SIRE DAM [--exact|--approx] [--lang de|en] [--tsv] [-o FILE], or "
+    "tamrik-cli plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] "
+    "[--top N] [--exact|--approx] [--lang de|en] [--tsv] [-o FILE]";
 constexpr int kDefaultLitter = 5;
 constexpr int kMaxLitter = 20;
 constexpr int kDefaultTop = 20;
@@ -235,12 +235,16 @@ int CPlanCommand::Run(const QStringList& arguments) {
     for (const char* option : {"target", "sires", "dams", "litter", "top"}) {
         args.AcceptValue(option, option);
     }
+    CColonyInput::AcceptMethod(args);
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
+    if (const std::optional<int> status = input.ReadMethod(args)) {
+        return *status;
+    }
     if (const std::optional<int> status = input.Read(args.GetOperands().first())) {
         return *status;
     }

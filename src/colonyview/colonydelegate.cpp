@@ -76,6 +76,7 @@ QWidget* CColonyDelegate::ColourEditor(QWidget* parent) const {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    combo->setToolTip(m_colourTip);
     combo->addItem(QString());
     CColourNames::AddTo(*combo, m_colours);
     connect(combo->lineEdit(), &QLineEdit::textEdited, combo,

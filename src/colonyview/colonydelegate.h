@@ -22,6 +22,8 @@ public:
                     const CGenotypeSpace& space, CRegisterMessages messages,
                     QStringList statusWords, QObject* parent);
 
+    // The colour editor's tool tip: what an empty colour means.
+    void SetColourTip(const QString& tip) { m_colourTip = tip; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -39,4 +41,5 @@ private:
     const CGenotypeSpace& m_space;
     CRegisterMessages m_messages;
     QStringList m_statusWords;
+    QString m_colourTip;
 };

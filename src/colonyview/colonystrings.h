@@ -67,5 +67,12 @@ inline constexpr int IDS_PLANNER_TOO_MANY = 33271; // "%1" pairs, "%2" at most
 inline constexpr int IDS_PLANNER_FAILED = 33272;
 inline constexpr int IDS_COLONY_HEADER_STATUS = 33550;
 inline constexpr int IDS_COLONY_STATUS_WORD = 33551; // to 33554, in the order of AnimalStatus
+// What is approximate, and what a blank colour means.
+inline constexpr int IDS_COLONY_APPROXIMATE_PAIRS = 33360;     // "%1" the heading, "%2" the loci
+inline constexpr int IDS_COLONY_APPROXIMATE_GENOTYPES = 33361; // "%1" the heading
+inline constexpr int IDS_COLONY_APPROXIMATE_TIP = 33362;
+inline constexpr int IDS_COLONY_ANSWERED_APPROXIMATE = 33363; // "%1" of "%2" groups
+inline constexpr int IDS_COLONY_COLOUR_TIP = 33364;
+inline constexpr int IDS_COLONY_APPROXIMATE = 33365;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

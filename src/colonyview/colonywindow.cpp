@@ -43,6 +43,8 @@
 #include <algorithm>
 
 namespace {
+constexpr int kProgressInterval = 100; // milliseconds between looks at the worker's progress
+
 QStringList Headers(const CResourceSet& resources) {
     QStringList headers;
     for (int kind = 0; kind < CRegister::kFirstColumns; ++kind) {
@@ -64,7 +66,7 @@ QStringList StatusWords(const CResourceSet& resources) {
 } // namespace
 
 CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
-                             CColonyWorker::Compute compute, QWidget* parent)
+                             CColonyWorker::ProgressCompute compute, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_messages(context.resources),
       m_model(new CColonyModel(std::move(colony), context.colours, Headers(context.resources),
                                m_messages, this)),
@@ -74,7 +76,8 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
       m_planner(new CPlannerPane(context.resources, context.colours,
                                  context.settings.GetOutputLanguage())),
       m_panes(new QTabWidget),
-      m_worker(new CColonyWorker(std::move(compute), kInferenceDelay, this)) {
+      m_worker(new CColonyWorker(std::move(compute), kInferenceDelay, this)),
+      m_progress(new QTimer(this)) {
     setObjectName("CColonyWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
@@ -106,11 +109,17 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
         ShowSelected();
         UpdatePlanner();
     });
+    m_progress->setInterval(kProgressInterval);
+    connect(m_progress, &QTimer::timeout, this,
+            [this] { m_detail->SetProgress(m_worker->GetProgress()); });
     connect(m_worker, &CColonyWorker::Busy, this, [this] {
         m_detail->SetBusy();
         m_planner->SetAnswer(nullptr);
+        m_progress->start();
     });
+    connect(m_worker, &CColonyWorker::Failed, m_progress, &QTimer::stop);
     connect(m_worker, &CColonyWorker::Answered, this, [this](const ColonyAnswer& answer) {
+        m_progress->stop();
         m_answer = answer;
         m_planner->SetAnswer(&m_answer);
         m_detail->SetAnswer(answer, m_model->GetRegister());
@@ -134,9 +143,23 @@ CColonyWindow::~CColonyWindow() {
 }
 
 CColonyWorker::Compute CColonyWindow::DefaultCompute(const ColonyContext& context) {
+    return [compute = ProgressCompute(context)](const Pedigree& pedigree,
+                                                const std::atomic<bool>& stop) {
+        std::atomic<int> permille{-1};
+        return compute(pedigree, stop, permille);
+    };
+}
+
+CColonyWorker::ProgressCompute CColonyWindow::ProgressCompute(const ColonyContext& context) {
     return [&space = context.space, &colours = context.colours](const Pedigree& pedigree,
-                                                                const std::atomic<bool>& stop) {
-        return std::make_shared<const CColonyInference>(space, colours, pedigree, &stop);
+                                                                const std::atomic<bool>& stop,
+                                                                std::atomic<int>& permille) {
+        ColonyOptions options;
+        options.progress = [&permille](double share) {
+            permille.store(static_cast<int>(share * 1000), std::memory_order_relaxed);
+        };
+        return std::make_shared<const CColonyInference>(space, colours, pedigree, &stop,
+                                                        std::move(options));
     };
 }
 
@@ -174,6 +197,7 @@ QWidget* CColonyWindow::BuildTablePane() {
     m_table->setModel(m_proxy);
     auto* delegate = new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages,
                                          StatusWords(m_context.resources), m_table);
+    delegate->SetColourTip(Text(IDS_COLONY_COLOUR_TIP));
     m_table->setItemDelegate(delegate);
     // Escape gives the refused text up, and the cell its value.
     connect(delegate, &QAbstractItemDelegate::closeEditor, this,

@@ -35,10 +35,15 @@ public:
 
     // An empty path for a new colony.
     CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
-                  CColonyWorker::Compute compute, QWidget* parent = nullptr);
+                  CColonyWorker::ProgressCompute compute, QWidget* parent = nullptr);
+    CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
+                  CColonyWorker::Compute compute, QWidget* parent = nullptr)
+        : CColonyWindow(context, std::move(colony), path,
+                        CColonyWorker::WithoutProgress(std::move(compute)), parent) {}
     ~CColonyWindow() override;
 
-    // The inference as the program runs it.
+    // The inference as the program runs it, telling its progress; and without.
+    static CColonyWorker::ProgressCompute ProgressCompute(const ColonyContext& context);
     static CColonyWorker::Compute DefaultCompute(const ColonyContext& context);
 
     bool Execute(int command);
@@ -115,6 +120,7 @@ private:
     CPlannerPane* m_planner;
     QTabWidget* m_panes;
     CColonyWorker* m_worker;
+    QTimer* m_progress; // shows the worker's progress while it computes
     QSplitter* m_splitter = nullptr;
     bool m_placed = false; // the splitter's first place, once the window is shown
     std::map<int, std::function<void()>> m_commands;

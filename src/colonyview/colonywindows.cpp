@@ -62,7 +62,7 @@ CColonyWindow* CColonyWindows::Show(CColonyWindow* window) {
 
 CColonyWindow* CColonyWindows::NewColony() {
     return Show(new CColonyWindow(m_context, CRegister(m_context.colours, m_space), {},
-                                  CColonyWindow::DefaultCompute(m_context)));
+                                  CColonyWindow::ProgressCompute(m_context)));
 }
 
 CColonyWindow* CColonyWindows::OpenColony(QString path) {
@@ -82,7 +82,7 @@ CColonyWindow* CColonyWindows::OpenColony(QString path) {
     m_recent.Add(path);
     emit RecentChanged();
     return Show(new CColonyWindow(m_context, std::move(*colony), QFileInfo(path).absoluteFilePath(),
-                                  CColonyWindow::DefaultCompute(m_context)));
+                                  CColonyWindow::ProgressCompute(m_context)));
 }
 
 CColonyWindow* CColonyWindows::OpenColonyDialog() {

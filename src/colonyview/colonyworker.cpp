@@ -6,7 +6,12 @@
 
 #include <exception>
 
-CColonyWorker::CColonyWorker(Compute compute, int delayMilliseconds, QObject* parent)
+CColonyWorker::ProgressCompute CColonyWorker::WithoutProgress(Compute compute) {
+    return [compute = std::move(compute)](const Pedigree& pedigree, const std::atomic<bool>& stop,
+                                          std::atomic<int>&) { return compute(pedigree, stop); };
+}
+
+CColonyWorker::CColonyWorker(ProgressCompute compute, int delayMilliseconds, QObject* parent)
     : QObject(parent), m_compute(std::move(compute)) {
     m_delay.setSingleShot(true);
     m_delay.setInterval(delayMilliseconds);
@@ -44,6 +49,10 @@ bool CColonyWorker::IsBusy() const {
     return m_pending.has_value() || m_started;
 }
 
+int CColonyWorker::GetProgress() const {
+    return m_started && m_progress ? m_progress->load(std::memory_order_relaxed) : -1;
+}
+
 void CColonyWorker::Start() {
     if (!m_pending) {
         return;
@@ -51,9 +60,11 @@ void CColonyWorker::Start() {
     m_running = std::move(*m_pending);
     m_pending.reset();
     m_stop = std::make_shared<std::atomic<bool>>(false);
+    m_progress = std::make_shared<std::atomic<int>>(-1);
     m_started = true;
-    m_watcher.setFuture(QtConcurrent::run([compute = m_compute, pedigree = m_running.pedigree,
-                                           stop = m_stop] { return compute(pedigree, *stop); }));
+    m_watcher.setFuture(
+        QtConcurrent::run([compute = m_compute, pedigree = m_running.pedigree, stop = m_stop,
+                           progress = m_progress] { return compute(pedigree, *stop, *progress); }));
 }
 
 void CColonyWorker::OnFinished() {

@@ -40,7 +40,14 @@ public:
     using Compute = std::function<std::shared_ptr<const CColonyInference>(
         const Pedigree& pedigree, const std::atomic<bool>& stop)>;
 
-    CColonyWorker(Compute compute, int delayMilliseconds, QObject* parent = nullptr);
+    // The same, told the thousandths of the work done as it goes.
+    using ProgressCompute = std::function<std::shared_ptr<const CColonyInference>(
+        const Pedigree& pedigree, const std::atomic<bool>& stop, std::atomic<int>& permille)>;
+    static ProgressCompute WithoutProgress(Compute compute);
+
+    CColonyWorker(ProgressCompute compute, int delayMilliseconds, QObject* parent = nullptr);
+    CColonyWorker(Compute compute, int delayMilliseconds, QObject* parent = nullptr)
+        : CColonyWorker(WithoutProgress(std::move(compute)), delayMilliseconds, parent) {}
     ~CColonyWorker() override;
     CColonyWorker(const CColonyWorker&) = delete;
     CColonyWorker& operator=(const CColonyWorker&) = delete;
@@ -48,6 +55,8 @@ public:
     void Schedule(ColonyJob job);
     // Whether a job waits or runs.
     bool IsBusy() const;
+    // The thousandths done of the job running, -1 when none runs or it told none yet.
+    int GetProgress() const;
 
 signals:
     void Busy();
@@ -59,11 +68,12 @@ private:
     void Start();
     void OnFinished();
 
-    Compute m_compute;
+    ProgressCompute m_compute;
     QTimer m_delay;
     std::optional<ColonyJob> m_pending;
     ColonyJob m_running;
     std::shared_ptr<std::atomic<bool>> m_stop;
+    std::shared_ptr<std::atomic<int>> m_progress;
     bool m_started = false; // a run whose end is not handled yet
     QFutureWatcher<std::shared_ptr<const CColonyInference>> m_watcher;
 };

@@ -26,6 +26,7 @@ constexpr int kDecimals = 4;
 constexpr int kBarSteps = 1000;
 constexpr int kSwatchSize = 32;
 constexpr int kBarColumn = 2; // of the pairs: locus, pair, bar, probability
+constexpr int kPermille = 1000;
 
 QString Ids(const CRegister& colony, const std::set<int>& animals) {
     QStringList ids;
@@ -103,7 +104,17 @@ void CDetailPane::ShowStatus(const QString& text, bool busy, bool stale) {
 }
 
 void CDetailPane::SetBusy() {
+    m_busy->setRange(0, 0);
     ShowStatus(Text(IDS_COLONY_BUSY), true, m_answer.inference != nullptr);
+}
+
+void CDetailPane::SetProgress(int permille) {
+    if (permille < 0) {
+        m_busy->setRange(0, 0);
+        return;
+    }
+    m_busy->setRange(0, kPermille);
+    m_busy->setValue(std::min(permille, kPermille));
 }
 
 void CDetailPane::SetFailed() {
@@ -117,7 +128,14 @@ void CDetailPane::SetAnswer(const ColonyAnswer& answer, const CRegister& colony)
     switch (answer.inference->GetOutcome()) {
     case CColonyInference::Outcome::Answered:
         m_answer = answer;
-        ShowStatus(Text(IDS_COLONY_ANSWERED), false, false);
+        if (const int approximate = answer.inference->GetApproximateGroupCount(); approximate > 0) {
+            ShowStatus(Text(IDS_COLONY_ANSWERED_APPROXIMATE)
+                           .arg(approximate)
+                           .arg(answer.inference->GetGroups().GetGroupCount()),
+                       false, false);
+        } else {
+            ShowStatus(Text(IDS_COLONY_ANSWERED), false, false);
+        }
         break;
     case CColonyInference::Outcome::Impossible: {
         const int animal = answer.inference->GetImpossibleAnimal();
@@ -189,6 +207,8 @@ void CDetailPane::ShowAnimal(const CRegister& colony, int animal) {
 void CDetailPane::FillAnswer() {
     m_pairs->clear();
     m_genotypes->clear();
+    m_pairsHeading->setText(Text(IDS_COLONY_PAIRS));
+    m_genotypesHeading->setText(Text(IDS_COLONY_GENOTYPES));
     Fill();
     m_pairs->Fit();
     m_genotypes->Fit();
@@ -213,10 +233,19 @@ void CDetailPane::Fill() {
         m_answer.inference->GetPosterior(static_cast<int>(found - ids.begin()));
     const CGenotypeSpace& space = m_answer.inference->GetGroups().GetSpace();
     const CLocusTable& loci = space.GetLoci();
-    const auto add = [](QTreeWidget& tree, QStringList texts, const mpq_class& probability) {
-        texts.push_back(QString::fromStdString(CFractionText::Decimal(probability, kDecimals)));
+    // An approximate figure says so in its last column and its tip, and shows no fraction.
+    const QString approximate = Text(IDS_COLONY_APPROXIMATE);
+    const QString approximateTip = Text(IDS_COLONY_APPROXIMATE_TIP);
+    const auto add = [&](QTreeWidget& tree, QStringList texts, const ItemProbability& figure) {
+        texts.push_back(
+            QString::fromStdString(CFractionText::Decimal(figure.probability, kDecimals)) +
+            (figure.approximate ? " " + approximate : QString()));
         auto* item = new QTreeWidgetItem(&tree, texts);
-        const QString fraction = QString::fromStdString(CFractionText::Fraction(probability));
+        const QString fraction =
+            figure.approximate ? approximateTip
+            : CFractionText::IsShort(figure.probability)
+                ? QString::fromStdString(CFractionText::Fraction(figure.probability))
+                : QString();
         for (int column = 0; column < texts.size(); ++column) {
             item->setToolTip(column, fraction);
         }
@@ -224,6 +253,20 @@ void CDetailPane::Fill() {
                                Qt::AlignRight | Qt::AlignVCenter);
         return item;
     };
+    QStringList approximateLoci;
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        if (posterior.IsApproximate(locus)) {
+            approximateLoci.push_back(QString::fromStdString(loci.GetLocus(locus).name));
+        }
+    }
+    if (!approximateLoci.isEmpty()) {
+        m_pairsHeading->setText(Text(IDS_COLONY_APPROXIMATE_PAIRS)
+                                    .arg(Text(IDS_COLONY_PAIRS), approximateLoci.join(", ")));
+    }
+    if (posterior.AreGenotypesApproximate()) {
+        m_genotypesHeading->setText(
+            Text(IDS_COLONY_APPROXIMATE_GENOTYPES).arg(Text(IDS_COLONY_GENOTYPES)));
+    }
     for (int locus = 0; locus < kColourLocusCount; ++locus) {
         for (const ItemProbability& pair : posterior.GetPairs(locus)) {
             QTreeWidgetItem* item =
@@ -231,7 +274,7 @@ void CDetailPane::Fill() {
                     {QString::fromStdString(loci.GetLocus(locus).name),
                      QString::fromStdString(loci.PairText(space.GetPair(locus, pair.item), locus)),
                      QString()},
-                    pair.probability);
+                    pair);
             auto* bar = new QProgressBar;
             bar->setRange(0, kBarSteps);
             bar->setValue(static_cast<int>(pair.probability.get_d() * kBarSteps + 0.5));
@@ -246,6 +289,6 @@ void CDetailPane::Fill() {
     for (std::size_t i = 0; i < shown; ++i) {
         add(*m_genotypes,
             {QString::fromStdString(CInferenceTable::GenotypeText(space, genotypes[i].item))},
-            genotypes[i].probability);
+            genotypes[i]);
     }
 }

@@ -30,6 +30,8 @@ public:
     // The animal (-1 for none) of the register as it is now.
     void ShowAnimal(const CRegister& colony, int animal);
     void SetBusy();
+    // The thousandths of the work done, -1 while unknown: the busy bar shows them.
+    void SetProgress(int permille);
     void SetAnswer(const ColonyAnswer& answer, const CRegister& colony);
     void SetFailed();
 

@@ -8,10 +8,13 @@
 #include <array>
 #include <vector>
 
-// One item of the answer (a pair index, a genotype or a colour) and its exact probability.
+// One item of the answer (a pair index, a genotype or a colour) and its probability: exact,
+// or approximate, the binary fraction of a floating-point figure, which is never to be shown as
+// a fraction.
 struct ItemProbability {
     int item = 0;
     mpq_class probability;
+    bool approximate = false;
 };
 
 // The answer as probabilities, each reduced to lowest terms, listing only the items whose

@@ -4,12 +4,40 @@
 #include <numeric>
 
 CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
-                                   const std::vector<std::vector<mpz_class>>& marginals) {
+                                   const std::vector<std::vector<mpz_class>>& given,
+                                   const std::vector<std::vector<double>>& approximate) {
     const CGenotypeSpace& space = groups.GetSpace();
+    // An approximate group of one state above 0 is certain of it; the others are taken in
+    // floating point.
+    std::vector<std::vector<mpz_class>> certain;
+    std::vector<char> inexact(static_cast<std::size_t>(groups.GetGroupCount()), 0);
+    for (std::size_t group = 0; group < approximate.size(); ++group) {
+        const std::vector<double>& shares = approximate[group];
+        if (shares.empty()) {
+            continue;
+        }
+        if (certain.empty()) {
+            certain = given;
+        }
+        certain[group].assign(shares.size(), 0);
+        if (std::count_if(shares.begin(), shares.end(), [](double share) { return share > 0; }) ==
+            1) {
+            certain[group][static_cast<std::size_t>(
+                std::find_if(shares.begin(), shares.end(), [](double share) { return share > 0; }) -
+                shares.begin())] = 1;
+        } else {
+            inexact[group] = 1;
+        }
+    }
+    const std::vector<std::vector<mpz_class>>& marginals = certain.empty() ? given : certain;
     // Per group, the total of the weights of the animal's states.
     std::vector<mpz_class> totals(marginals.size(), 0);
     mpz_class total = 1;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        if (inexact[group] != 0) {
+            totals[group] = 1;
+            continue;
+        }
         for (const mpz_class& weight : marginals[group]) {
             totals[group] += weight;
         }
@@ -20,16 +48,35 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
     }
     for (int locus = 0; locus < kColourLocusCount; ++locus) {
         const int group = groups.GetGroupOf(locus);
-        std::vector<mpz_class> pairs(static_cast<std::size_t>(space.GetPairCount(locus)), 0);
         const std::vector<int>& states = groups.GetStates(group, animal);
-        for (std::size_t i = 0; i < states.size(); ++i) {
-            pairs[groups.GetPairOf(states[i], locus)] += marginals[group][i];
-        }
-        for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
-            if (pairs[pair] != 0) {
-                m_pairs[locus].push_back(
-                    {static_cast<int>(pair), mpq_class(pairs[pair], totals[group])});
-                m_pairs[locus].back().probability.canonicalize();
+        if (inexact[group] != 0) {
+            m_approximateLocus[locus] = true;
+            std::vector<double> pairs(static_cast<std::size_t>(space.GetPairCount(locus)), 0);
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                pairs[groups.GetPairOf(states[i], locus)] += approximate[group][i];
+            }
+            for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+                if (pairs[pair] > 0) {
+                    m_pairs[locus].push_back(
+                        {static_cast<int>(pair), mpq_class(pairs[pair]), true});
+                }
+            }
+            // One pair left is certain: the propagation's 0s are exact.
+            if (m_pairs[locus].size() == 1) {
+                m_pairs[locus].front() = {m_pairs[locus].front().item, 1, false};
+                m_approximateLocus[locus] = false;
+            }
+        } else {
+            std::vector<mpz_class> pairs(static_cast<std::size_t>(space.GetPairCount(locus)), 0);
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                pairs[groups.GetPairOf(states[i], locus)] += marginals[group][i];
+            }
+            for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+                if (pairs[pair] != 0) {
+                    m_pairs[locus].push_back(
+                        {static_cast<int>(pair), mpq_class(pairs[pair], totals[group])});
+                    m_pairs[locus].back().probability.canonicalize();
+                }
             }
         }
         // Carried: a recessive allele in some but not every state the record allows.
@@ -51,8 +98,22 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
                     carried += pair.probability;
                 }
             }
-            m_carried.push_back({locus, allele, carried});
+            m_carried.push_back({locus, allele, carried, m_approximateLocus[locus]});
         }
+    }
+    if (std::find(inexact.begin(), inexact.end(), 1) != inexact.end()) {
+        std::vector<std::vector<double>> shares(marginals.size());
+        for (std::size_t group = 0; group < marginals.size(); ++group) {
+            if (inexact[group] != 0) {
+                shares[group] = approximate[group];
+                continue;
+            }
+            for (const mpz_class& weight : marginals[group]) {
+                shares[group].push_back(mpq_class(weight, totals[group]).get_d());
+            }
+        }
+        ApproximateGenotypes(groups, animal, shares);
+        return;
     }
 
     // Only the combinations of states above 0 are genotypes of the answer: each group's are
@@ -159,5 +220,37 @@ CAnimalPosterior::CAnimalPosterior(const CLocusGroups& groups, int animal,
         mpz_divexact(item.probability.get_num_mpz_t(), weights[genotype].get_mpz_t(),
                      shared.get_mpz_t());
         mpz_divexact(item.probability.get_den_mpz_t(), total.get_mpz_t(), shared.get_mpz_t());
+    }
+}
+
+void CAnimalPosterior::ApproximateGenotypes(const CLocusGroups& groups, int animal,
+                                            const std::vector<std::vector<double>>& shares) {
+    m_approximateGenotypes = true;
+    const CGenotypeSpace& space = groups.GetSpace();
+    std::vector<std::pair<double, int>> genotypes = {{1.0, 0}};
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        const std::vector<int>& states = groups.GetStates(group, animal);
+        std::vector<std::pair<double, int>> next;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (!(shares[group][i] > 0)) {
+                continue;
+            }
+            int part = 0;
+            for (const int locus : groups.GetLoci(group)) {
+                part += groups.GetPairOf(states[i], locus) * space.GetStride(locus);
+            }
+            for (const auto& [share, genotype] : genotypes) {
+                next.emplace_back(share * shares[group][i], genotype + part);
+            }
+        }
+        genotypes = std::move(next);
+    }
+    // Most probable first, ties in genotype order.
+    std::sort(genotypes.begin(), genotypes.end(), [](const auto& l, const auto& r) {
+        return l.first != r.first ? l.first > r.first : l.second < r.second;
+    });
+    m_genotypes.reserve(genotypes.size());
+    for (const auto& [share, genotype] : genotypes) {
+        m_genotypes.push_back({genotype, mpq_class(share), true});
     }
 }

@@ -21,6 +21,11 @@ struct ColonyReportTexts {
     std::string moreGenotypes;
     std::string carries;
     std::string assumed;
+    std::string withoutColour;
+    std::string pairsApproximate;
+    std::string genotypesApproximate;
+    std::string approximate;
+    std::string approximateGroups;
 };
 
 namespace {
@@ -40,7 +45,14 @@ const std::array<ColonyReportTexts, 2> kTexts = {{
      "trägt %s: ",
      "Angenommen: jeder Gründer (ein Tier ohne erfasste Eltern, auch ein nicht erfasster "
      "Elternteil) ist jeder Genotyp, den seine Farbe und sein Genotyp erlauben, mit gleicher "
-     "Wahrscheinlichkeit, unabhängig von den anderen Gründern."},
+     "Wahrscheinlichkeit, unabhängig von den anderen Gründern.",
+     "Zuchtbuch %s: %d Tier(e), %d ohne erfasste Farbe",
+     "Wahrscheinlichkeiten auf den Loci (genähert bei %s):",
+     "Die wahrscheinlichsten Genotypen (genähert):",
+     " (genähert)",
+     "Genähert: %d von %d Gruppe(n) von Loci, deren genaue Rechnung zu viel Arbeit wäre, "
+     "durch wiederholtes Abgleichen der Familien (Belief Propagation über die Würfe); ihre "
+     "Zahlen sind als genähert markiert und stehen nie als Bruch."},
     {"Colony register %s: %d animal(s)",
      "Animal %s",
      "Sex: ",
@@ -56,7 +68,14 @@ const std::array<ColonyReportTexts, 2> kTexts = {{
      "carries %s: ",
      "Assumed: every founder (an animal without recorded parents, and a parent not recorded) "
      "is equally likely to be any genotype that its colour and genotype allow, independently "
-     "of the other founders."},
+     "of the other founders.",
+     "Colony register %s: %d animal(s), %d with no colour recorded",
+     "Probabilities at the different loci (approximate at %s):",
+     "The most probable genotypes (approximate):",
+     " (approximate)",
+     "Approximate: %d of %d group(s) of loci, whose exact answer would be too much work, by "
+     "passing messages between the families again and again (belief propagation over the "
+     "litters); their figures are marked approximate and are never written as fractions."},
 }};
 
 constexpr int kDecimals = 4;
@@ -93,12 +112,30 @@ CColonyReport::CColonyReport(CListing& listing, const CColonyInference& inferenc
     : m_listing(listing), m_inference(inference), m_colony(colony), m_colours(colours),
       m_language(language), m_texts(kTexts[language]),
       m_sections(listing, inference.GetGroups().GetSpace()) {
-    WriteStart(m_listing, m_sections, language, fileName, colony.GetAnimalCount());
+    int withoutColour = 0;
+    for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
+        withoutColour += colony.GetAnimal(animal).colour < 0 ? 1 : 0;
+    }
+    m_listing.Clear();
+    CReport::WriteHeader(m_listing, language);
+    m_sections.WriteHeading(CInferenceSections::WithNumber(
+                                CInferenceSections::WithNumber(
+                                    CInferenceSections::WithText(m_texts.withoutColour, fileName),
+                                    static_cast<std::size_t>(colony.GetAnimalCount())),
+                                static_cast<std::size_t>(withoutColour)),
+                            0);
     for (const int animal : animals) {
         WriteAnimal(animal);
     }
     m_listing.AddBlankLines(2);
     m_listing.AddLine(kIndent + m_texts.assumed);
+    if (const int approximate = inference.GetApproximateGroupCount(); approximate > 0) {
+        m_listing.AddLine(kIndent +
+                          CInferenceSections::WithNumber(
+                              CInferenceSections::WithNumber(m_texts.approximateGroups,
+                                                             static_cast<std::size_t>(approximate)),
+                              static_cast<std::size_t>(inference.GetGroups().GetGroupCount())));
+    }
 }
 
 void CColonyReport::WriteAnimal(int animal) {
@@ -116,22 +153,33 @@ void CColonyReport::WriteAnimal(int animal) {
                       idOf(record.dam));
     const CAnimalPosterior posterior = m_inference.GetPosterior(animal);
     m_listing.AddLine(" ");
-    m_listing.AddLine(kIndent + m_texts.pairs);
+    std::string approximateLoci;
+    const CLocusTable& loci = m_inference.GetGroups().GetSpace().GetLoci();
+    for (int locus = 0; locus < kColourLocusCount; ++locus) {
+        if (posterior.IsApproximate(locus)) {
+            approximateLoci += (approximateLoci.empty() ? "" : ", ") + loci.GetLocus(locus).name;
+        }
+    }
+    m_listing.AddLine(
+        kIndent + (approximateLoci.empty()
+                       ? m_texts.pairs
+                       : CInferenceSections::WithText(m_texts.pairsApproximate, approximateLoci)));
     m_sections.WritePairs([&](int locus) -> const std::vector<ItemProbability>& {
         return posterior.GetPairs(locus);
     });
     m_listing.AddLine(" ");
-    m_listing.AddLine(kIndent + m_texts.genotypes);
+    m_listing.AddLine(kIndent + (posterior.AreGenotypesApproximate() ? m_texts.genotypesApproximate
+                                                                     : m_texts.genotypes));
     m_sections.WriteGenotypes(posterior.GetGenotypes(), m_texts.moreGenotypes);
     if (!posterior.GetCarried().empty()) {
         m_listing.AddLine(" ");
     }
-    const CLocusTable& loci = m_inference.GetGroups().GetSpace().GetLoci();
     for (const CarriedAllele& carried : posterior.GetCarried()) {
         m_listing.AddLine(
             kIndent +
             CInferenceSections::WithText(m_texts.carries,
                                          loci.GetLocus(carried.locus).symbols[carried.allele]) +
-            CFractionText::Decimal(carried.probability, kDecimals));
+            CFractionText::Decimal(carried.probability, kDecimals) +
+            (carried.approximate ? m_texts.approximate : std::string()));
     }
 }

@@ -1,5 +1,6 @@
 #include "pedigree/colonytable.h"
 
+#include "inference/fractiontext.h"
 #include "inference/inferencetable.h"
 
 #include <array>
@@ -16,11 +17,14 @@ constexpr unsigned long kScale = 10000; // 10 to the decimals
 class CProbabilityColumns {
 public:
     // "p/q" of the canonical fraction, a tab, and its decimals rounded, an exact half up, as
-    // the report prints them.
-    void Append(std::string& text, const mpq_class& probability) {
-        AppendInteger(text, probability.get_num());
-        text += '/';
-        AppendInteger(text, probability.get_den());
+    // the report prints them; an approximate or a very long fraction leaves its field empty.
+    void Append(std::string& text, const ItemProbability& item) {
+        const mpq_class& probability = item.probability;
+        if (!item.approximate && CFractionText::IsShort(probability)) {
+            AppendInteger(text, probability.get_num());
+            text += '/';
+            AppendInteger(text, probability.get_den());
+        }
         text += '\t';
         // In units of the last decimal: floor(p * scale + 1/2).
         mpz_mul_ui(m_units.get_mpz_t(), probability.get_num_mpz_t(), 2 * kScale);
@@ -130,7 +134,7 @@ std::string CColonyTable::Write(const CColonyInference& inference, const CRegist
                 text += "pair\t";
                 text += id;
                 text += pairTexts[locus][pair.item];
-                columns.Append(text, pair.probability);
+                columns.Append(text, pair);
                 text += '\n';
             }
         }
@@ -147,7 +151,7 @@ std::string CColonyTable::Write(const CColonyInference& inference, const CRegist
             } else {
                 last = &genotype.probability;
                 lastAt = text.size();
-                columns.Append(text, genotype.probability);
+                columns.Append(text, genotype);
                 lastSize = text.size() - lastAt;
             }
             text += '\n';

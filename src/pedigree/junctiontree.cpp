@@ -19,7 +19,8 @@ bool Linked(const std::vector<int>& neighbours, int variable) {
 } // namespace
 
 CJunctionTree::CJunctionTree(const std::vector<int>& sizes,
-                             const std::vector<std::vector<int>>& scopes)
+                             const std::vector<std::vector<int>>& scopes, double budget,
+                             const std::atomic<bool>* stop)
     : m_cliqueOf(sizes.size(), -1), m_factorClique(scopes.size(), -1) {
     const int count = static_cast<int>(sizes.size());
     const auto takesPart = [&sizes](int variable) { return sizes[variable] > 1; };
@@ -82,6 +83,11 @@ CJunctionTree::CJunctionTree(const std::vector<int>& sizes,
         if (entries > biggestEntries) {
             biggestEntries = entries;
             m_biggest = index;
+        }
+        if (m_work > budget || (stop != nullptr && stop->load(std::memory_order_relaxed))) {
+            m_stopped = m_work <= budget;
+            m_complete = false;
+            return;
         }
         for (const int neighbour : around) {
             std::vector<int>& links = neighbours[neighbour];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <limits>
 #include <vector>
 
 // A tree of cliques of variables, built by eliminating the variables one by one, each time the
@@ -16,7 +18,14 @@ public:
     };
 
     // sizes: the number of states of each variable; scopes: the variables of each factor.
-    CJunctionTree(const std::vector<int>& sizes, const std::vector<std::vector<int>>& scopes);
+    CJunctionTree(const std::vector<int>& sizes, const std::vector<std::vector<int>>& scopes,
+                  double budget = std::numeric_limits<double>::infinity(),
+                  const std::atomic<bool>* stop = nullptr);
+
+    // False when the building gave up: the work is then what it had reached, more than the
+    // budget (or less, when stopped), and the biggest clique the biggest until then.
+    bool IsComplete() const { return m_complete; }
+    bool IsStopped() const { return m_stopped; }
 
     // Children before their parents.
     const std::vector<Clique>& GetCliques() const { return m_cliques; }
@@ -34,4 +43,6 @@ private:
     std::vector<int> m_factorClique;
     double m_work = 0;
     int m_biggest = -1;
+    bool m_complete = true;
+    bool m_stopped = false;
 };

@@ -14,9 +14,10 @@ bool Holds(const std::vector<int>& variables, int variable) {
 
 } // namespace
 
-CTreeCalibration::CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree)
+CTreeCalibration::CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree,
+                                   double budget, const std::atomic<bool>* stop)
     : m_groups(groups), m_group(group), m_pedigree(pedigree), m_variables(groups, group, pedigree),
-      m_tree(m_variables.GetSizes(), Scopes()) {
+      m_tree(m_variables.GetSizes(), Scopes(), budget, stop) {
 }
 
 std::vector<std::vector<int>> CTreeCalibration::Scopes() const {

@@ -7,6 +7,7 @@
 #include "register/pedigree.h"
 
 #include <atomic>
+#include <limits>
 #include <vector>
 
 // One group of loci over the whole pedigree, its variables each animal's pair at each locus and
@@ -17,7 +18,11 @@
 // weights of its variables given everything recorded.
 class CTreeCalibration {
 public:
-    CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree);
+    // The tree is built within budget (CJunctionTree): beyond it, or stopped, the calibration
+    // cannot be made.
+    CTreeCalibration(const CLocusGroups& groups, int group, const Pedigree& pedigree,
+                     double budget = std::numeric_limits<double>::infinity(),
+                     const std::atomic<bool>* stop = nullptr);
 
     const CJunctionTree& GetTree() const { return m_tree; }
     std::size_t GetAnimalCount() const { return m_pedigree.size(); }

@@ -251,7 +251,9 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
          "\"" + impossible.toUtf8() +
              "\", line 4: what is recorded of the animals up to \"D\" cannot all be true"},
         {{"plan", impossible, "S", "D"}, 1, "cannot all be true"},
-        {{"colony", hard}, 3, "too much work"},
+        {{"colony", hard, "--exact"}, 3, "too much work"},
+        {{"plan", hard, "M0", "F0", "--exact"}, 3, "too much work"},
+        {{"colony", hard, "--exact", "--approx"}, 2, "exclude each other"},
         {{"testmate", "colony_small.csv"}, 2, "missing ID"},
         {{"testmate", "colony_small.csv", "Nobody"}, 2, "unknown animal \"Nobody\""},
         {{"testmate", "colony_small.csv", "Cato", "--mates", "Dora,Nobody"}, 2, "\"Nobody\""},
@@ -344,5 +346,79 @@ TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {
     const Outcome knownListing = RunCli({"testmate", file, "Non", "--lang", "de"});
     EXPECT_EQ(knownListing.status, 0);
     EXPECT_TRUE(knownListing.out.contains("\n    Non tr\xC3\xA4gt kein rezessives Allel"));
+}
+} // namespace
+
+namespace {
+// Every line of a table whose fraction field is empty, and of those how many are of section.
+int EmptyFractions(const QByteArray& table, const QByteArray& section = {}) {
+    int empty = 0;
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() >= 2 && fields[fields.size() - 2].isEmpty() &&
+            (section.isEmpty() || fields[0] == section)) {
+            ++empty;
+        }
+    }
+    return empty;
+}
+
+TEST(ColonyCommand, ARegisterTooHardForTheExactAnswerIsAnsweredApproximatelyAndSaysSo) {
+    const QTemporaryDir folder;
+    // Six sires each mated with six dams, a few young Black: one knot.
+    QByteArray dense = "id,sex,colour,sire,dam\n";
+    for (int animal = 0; animal < 9; ++animal) {
+        dense +=
+            "M" + QByteArray::number(animal) + ",m,,,\nF" + QByteArray::number(animal) + ",f,,,\n";
+    }
+    for (int sire = 0; sire < 9; ++sire) {
+        for (int dam = 0; dam < 9; ++dam) {
+            dense += "Y" + QByteArray::number(sire) + QByteArray::number(dam) + ",," +
+                     ((sire + dam) % 4 == 0 ? "Black" : "") + ",M" + QByteArray::number(sire) +
+                     ",F" + QByteArray::number(dam) + "\n";
+        }
+    }
+    const QString hard = folder.filePath("hard.csv");
+    WriteFile(hard, dense);
+    const Outcome table = RunCli({"colony", hard, "--tsv"});
+    ASSERT_EQ(table.status, 0) << table.err.toStdString();
+    EXPECT_EQ(table.err, "");
+    EXPECT_GT(EmptyFractions(table.out, "pair"), 0);
+    EXPECT_GT(EmptyFractions(table.out, "genotype"), 0);
+    EXPECT_EQ(RunCli({"colony", hard, "--tsv"}).out, table.out); // the same bytes again
+    for (const auto& [language, marks] :
+         {std::pair{"en",
+                    QByteArrayList{"(approximate at ", "The most probable genotypes (approximate):",
+                                   "(approximate)\n", "    Approximate: "}},
+          std::pair{"de", QByteArrayList{"(genähert bei ", "Genotypen (genähert):", "(genähert)\n",
+                                         "    Genähert: "}}}) {
+        const Outcome listing = RunCli({"colony", hard, "--lang", language});
+        ASSERT_EQ(listing.status, 0);
+        for (const QByteArray& mark : marks) {
+            EXPECT_TRUE(listing.out.contains(mark)) << language << ": " << mark.toStdString();
+        }
+    }
+    // --approx answers even what the exact method could; --exact keeps every fraction.
+    const Outcome approximate = RunCli({"colony", "colony_small.csv", "--tsv", "--approx"});
+    ASSERT_EQ(approximate.status, 0);
+    EXPECT_GT(EmptyFractions(approximate.out), 0);
+    EXPECT_EQ(EmptyFractions(RunCli({"colony", "colony_small.csv", "--tsv", "--exact"}).out), 0);
+    for (const QStringList& plan :
+         {QStringList{"plan", "colony_small.csv", "Cato", "Dora", "--tsv"},
+          QStringList{"plan", "colony_small.csv", "--target", "Black", "--tsv"}}) {
+        const Outcome exact = RunCli(plan + QStringList{"--exact"});
+        const Outcome approx = RunCli(plan + QStringList{"--approx"});
+        ASSERT_EQ(exact.status, 0);
+        ASSERT_EQ(approx.status, 0);
+        EXPECT_EQ(EmptyFractions(exact.out), 0);
+        // Every colour's chance approximate, the inbreeding exact.
+        EXPECT_EQ(EmptyFractions(approx.out),
+                  exact.out.count('\n') - 1 - exact.out.count("\ninbreeding\t"));
+        EXPECT_EQ(exact.out.count('\n'), approx.out.count('\n'));
+    }
+    const Outcome refused =
+        RunCli({"plan", hard, "--target", "Black", "--sires", "M0,M1", "--dams", "F0"});
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_TRUE(refused.out.contains("Approximate: the chances of the colours"));
 }
 } // namespace

@@ -190,7 +190,8 @@ TEST_F(ColonyTest, AWorkerCanStopTheWorkAndTheRegisterTooHardIsRefusedBeforeIt) 
             knot.push_back(Animal("", sire, dam));
         }
     }
-    const CColonyInference hard(space, colours, knot);
+    const CColonyInference hard(space, colours, knot, nullptr,
+                                {CColonyInference::Method::Exact, {}});
     EXPECT_EQ(hard.GetOutcome(), CColonyInference::Outcome::TooHard);
     EXPECT_GT(hard.GetWork(), CColonyInference::kMaxWork);
     EXPECT_GE(hard.GetHardAnimals().size(), 9u);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "pedigree/locusgroups.h"
+#include "pedigree/locusvariables.h"
+#include "register/pedigree.h"
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// The approximate posterior of one group of loci where the exact one is too much work:
+// iterative peeling, that is belief propagation over the pedigree's nuclear families, in
+// floating point. The variables are those of the exact method (CLocusVariables); each pair of
+// parents with all their young at a locus is one factor, so that the loops of siblings, which
+// share both parents, lie inside a factor and only the loops of related matings are left to
+// the iteration; an animal of several boxes keeps its box variable, tied to each of its loci.
+// Messages are updated factor by factor from a queue, each factor again only when a message
+// into it changed by more than kTolerance, at most kMaxSweeps times the factors in all: the
+// same register gives the same figures, in bounded time.
+class CFamilyPropagation {
+public:
+    static constexpr double kTolerance = 1e-9;
+    static constexpr int kMaxSweeps = 60;
+    // Rounds of fitting an animal's states to its pairs' beliefs, at most.
+    static constexpr int kFitRounds = 100;
+
+    CFamilyPropagation(const CLocusGroups& groups, int group, const Pedigree& pedigree);
+
+    // False when stop was set before the end. progress, if given, is told the share done.
+    bool Propagate(const std::atomic<bool>* stop,
+                   const std::function<void(double)>& progress = nullptr);
+    // False when the messages showed that what is recorded cannot all be true.
+    bool IsPossible() const { return m_possible; }
+    const std::vector<int>& GetStates(int animal) const {
+        return m_groups.GetStates(m_group, animal);
+    }
+    // The probabilities of the animal's states (GetStates), summing to 1.
+    std::vector<double> GetMarginal(int animal) const;
+    // Per state of the animal (GetStates), its probability and the probabilities of each
+    // other's states given it, by propagating again with the animal held at that state; empty
+    // when stopped.
+    std::vector<std::vector<std::vector<double>>>
+    GetConditioned(int animal, const std::vector<int>& others, std::vector<double>& own,
+                   const std::atomic<bool>* stop) const;
+
+private:
+    struct Factor {
+        int at = 0;             // the group's locus
+        int box = -1;           // the box variable, for a box factor
+        std::vector<int> edges; // the parents' first (one or two), then the young's
+        int parents = 0;
+    };
+    struct Edge {
+        int variable = 0;
+        int factor = 0;
+        std::size_t offset = 0; // of its message to the variable
+    };
+    struct Messages {
+        std::vector<double> values;                // per edge, from its factor to its variable
+        std::vector<std::vector<double>> evidence; // per variable, empty for none
+    };
+
+    // The product of the messages into the variable but the edge's (-1 for none).
+    void Incoming(const Messages& messages, int variable, int except,
+                  std::vector<double>& into) const;
+    // Brings the factor's messages up to date; the variables whose messages changed.
+    bool Update(Messages& messages, int factor, std::vector<int>& changed) const;
+    bool UpdateFamily(Messages& messages, const Factor& factor, std::vector<int>& changed) const;
+    bool UpdateBox(Messages& messages, const Factor& factor, std::vector<int>& changed) const;
+    bool Store(Messages& messages, int edge, std::vector<double>& message,
+               std::vector<int>& changed) const;
+    // Runs the queue until no message changes; false when stopped or impossible.
+    bool Run(Messages& messages, std::vector<int> queue, const std::atomic<bool>* stop,
+             const std::function<void(double)>& progress, bool& possible) const;
+    std::vector<double> StateWeights(const Messages& messages, int animal) const;
+
+    const CLocusGroups& m_groups;
+    int m_group;
+    CLocusVariables m_variables;
+    std::vector<Factor> m_factors;
+    std::vector<Edge> m_edges;
+    std::vector<std::vector<int>> m_edgesOf; // per variable
+    std::vector<int> m_boxEdge;              // per locus variable, its box factor's edge or -1
+    std::vector<int> m_boxOf;                // per animal, its box variable or -1
+    Messages m_messages;
+    bool m_possible = true;
+};
