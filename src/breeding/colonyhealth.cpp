@@ -1,5 +1,8 @@
 #include "breeding/colonyhealth.h"
 
+#include <algorithm>
+#include <tuple>
+
 CColonyHealth::CColonyHealth(const Pedigree& pedigree, const std::vector<bool>& living,
                              std::span<const int> others, const std::atomic<bool>* stop)
     : m_rows(pedigree, living, Kept(living, others), stop) {
@@ -104,4 +107,27 @@ mpq_class CColonyHealth::GetDiversityAfter(int sire, int dam) const {
     mpq_class diversity = 1 - total / (count * count);
     diversity.canonicalize();
     return diversity;
+}
+
+std::vector<PlannedPair> CColonyHealth::RankPairs(std::span<const int> sires,
+                                                  std::span<const int> dams) const {
+    std::vector<PlannedPair> ranked;
+    for (const int sire : sires) {
+        for (const int dam : dams) {
+            if (dam != sire) {
+                PlannedPair& pair = ranked.emplace_back();
+                pair.sire = sire;
+                pair.dam = dam;
+                pair.inbreeding = GetKinship(sire, dam);
+                pair.diversity = GetDiversityAfter(sire, dam);
+            }
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const PlannedPair& l, const PlannedPair& r) {
+        if (l.diversity != r.diversity) {
+            return l.diversity > r.diversity;
+        }
+        return std::tie(l.inbreeding, l.sire, l.dam) < std::tie(r.inbreeding, r.sire, r.dam);
+    });
+    return ranked;
 }

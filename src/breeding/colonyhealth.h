@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/kinshiprows.h"
+#include "breeding/pairplanner.h"
 #include "register/pedigree.h"
 
 #include <gmpxx.h>
@@ -44,6 +45,9 @@ public:
     // The gene diversity with one young of the two among the living, its kinship with each
     // animal the mean of its parents'.
     mpq_class GetDiversityAfter(int sire, int dam) const;
+    // Every sire with every dam but itself, all living or among the others: the highest
+    // diversity after their young first, ties by lower inbreeding, then in file order.
+    std::vector<PlannedPair> RankPairs(std::span<const int> sires, std::span<const int> dams) const;
     std::size_t GetPeakAnimals() const { return m_rows.GetPeakAnimals(); }
 
 private:

@@ -20,6 +20,7 @@ struct PlannedPair {
     mpq_class litter;         // that a litter has at least one of it
     mpq_class inbreeding;     // of their young
     bool approximate = false; // probability and litter, never to be shown as fractions
+    mpq_class diversity;      // of the living colony with one young of theirs
 };
 
 // The colours of a young of two animals of an answered colony, jointly over the two parents'

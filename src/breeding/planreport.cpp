@@ -1,8 +1,10 @@
 #include "breeding/planreport.h"
 
+#include "breeding/healthreport.h"
 #include "inference/fractiontext.h"
 #include "inference/inferencesections.h"
 #include "pedigree/colonyreport.h"
+#include "report/listingtable.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +19,11 @@ struct PlanReportTexts {
     std::string inbreeding;
     std::string rankingTitle;
     std::string shown;
-    std::array<std::string, 5> columns;
+    std::array<std::string, 6> columns;
     std::string approximate;
+    std::string diversityTitle;
+    std::string diversityNow;
+    std::array<std::string, 4> diversityColumns;
 };
 
 const std::array<PlanReportTexts, 2> kTexts = {{
@@ -29,9 +34,12 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Inzuchtkoeffizient des Jungen (nach Wright): ",
      "Paare für %s, die wahrscheinlichsten zuerst:",
      "%d Paare, die ersten %d gezeigt",
-     {"Vater", "Mutter", "ein Junges", "Wurf von %d", "Inzucht"},
+     {"Vater", "Mutter", "ein Junges", "Wurf von %d", "Inzucht", "Vielfalt danach"},
      "Genähert: die Wahrscheinlichkeiten der Farben (nicht die Inzucht), da die genaue Rechnung "
-     "für einige Loci zu viel Arbeit wäre."},
+     "für einige Loci zu viel Arbeit wäre.",
+     "Paare nach der genetischen Vielfalt, die sie erhalten, die höchste zuerst:",
+     "Genetische Vielfalt der lebenden Kolonie jetzt: ",
+     {"Vater", "Mutter", "Vielfalt danach", "Inzucht"}},
     {"Pairing:",
      "Sire: ",
      "Dam:  ",
@@ -39,28 +47,19 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Coefficient of inbreeding of the young (Wright's): ",
      "Pairs for %s, most probable first:",
      "%d pairs, the first %d shown",
-     {"Sire", "Dam", "One young", "Litter of %d", "Inbreeding"},
+     {"Sire", "Dam", "One young", "Litter of %d", "Inbreeding", "Diversity after"},
      "Approximate: the chances of the colours (not the inbreeding), as the exact answer would be "
-     "too much work for some loci."},
+     "too much work for some loci.",
+     "Pairs by the gene diversity they keep, highest first:",
+     "Gene diversity of the living colony now: ",
+     {"Sire", "Dam", "Diversity after", "Inbreeding"}},
 }};
 
 constexpr int kDecimals = 4;
 const std::string kIndent(CInferenceSections::kIndent);
 
-// Columns a text takes: UTF-8 continuation bytes take none.
-std::size_t Characters(const std::string& text) {
-    std::size_t characters = 0;
-    for (const char byte : text) {
-        characters += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return characters;
-}
-
-std::string Padded(std::string text, std::size_t width) {
-    const std::size_t characters = Characters(text);
-    text.append(width > characters ? width - characters : 0, ' ');
-    return text;
-}
+// Room for a figure's decimals, whatever its heading.
+constexpr std::size_t kFigureWidth = 6;
 
 std::string Exact(const mpq_class& value) {
     return CFractionText::Decimal(value, kDecimals) + " (" + CFractionText::Fraction(value) + ")";
@@ -112,41 +111,53 @@ CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language lan
         CInferenceSections::WithText(texts.rankingTitle,
                                      colony.colours.GetColour(colour).names[language]),
         2);
-    m_listing.AddLine(kIndent +
-                      CInferenceSections::WithNumber(
-                          CInferenceSections::WithNumber(texts.shown, candidates), ranked.size()));
-    m_listing.AddLine(" ");
-    std::array<std::string, 5> heads = texts.columns;
+    WriteShown(language, ranked.size(), candidates);
+    std::vector<std::string> heads(texts.columns.begin(), texts.columns.end());
     heads[3] = CInferenceSections::WithNumber(heads[3], static_cast<std::size_t>(litter));
-    std::array<std::size_t, 5> widths{};
-    for (std::size_t column = 0; column < heads.size(); ++column) {
-        widths[column] = Characters(heads[column]);
+    CListingTable table(std::move(heads));
+    for (const std::size_t column : {2, 3, 4}) {
+        table.SetLeast(column, kFigureWidth);
     }
-    widths[2] = std::max<std::size_t>(widths[2], 6);
-    widths[3] = std::max<std::size_t>(widths[3], 6);
     for (const PlannedPair& pair : ranked) {
-        widths[0] = std::max(widths[0], Characters(colony.colony.GetId(pair.sire)));
-        widths[1] = std::max(widths[1], Characters(colony.colony.GetId(pair.dam)));
+        table.AddRow({colony.colony.GetId(pair.sire), colony.colony.GetId(pair.dam),
+                      CFractionText::Decimal(pair.probability, kDecimals),
+                      CFractionText::Decimal(pair.litter, kDecimals),
+                      CFractionText::Decimal(pair.inbreeding, kDecimals),
+                      CFractionText::Decimal(pair.diversity, kDecimals)});
     }
-    const auto row = [&](const std::array<std::string, 5>& cells) {
-        std::string line = kIndent;
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            line += column + 1 < cells.size() ? Padded(cells[column], widths[column] + 2)
-                                              : cells[column];
-        }
-        m_listing.AddLine(line);
-    };
-    row(heads);
-    for (const PlannedPair& pair : ranked) {
-        row({colony.colony.GetId(pair.sire), colony.colony.GetId(pair.dam),
-             CFractionText::Decimal(pair.probability, kDecimals),
-             CFractionText::Decimal(pair.litter, kDecimals),
-             CFractionText::Decimal(pair.inbreeding, kDecimals)});
-    }
+    table.Write(m_listing, kIndent);
     if (std::any_of(ranked.begin(), ranked.end(),
                     [](const PlannedPair& pair) { return pair.approximate; })) {
         m_listing.AddLine(" ");
         m_listing.AddLine(kIndent + texts.approximate);
     }
     WriteEnd(language);
+}
+
+CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language language,
+                         const mpq_class& diversity, std::span<const PlannedPair> ranked,
+                         std::size_t candidates)
+    : m_listing(listing), m_register(colony), m_sections(listing, colony.space) {
+    const PlanReportTexts& texts = kTexts[language];
+    WriteStart(language);
+    m_sections.WriteHeading(texts.diversityTitle, 2);
+    m_listing.AddLine(kIndent + texts.diversityNow + Exact(diversity));
+    WriteShown(language, ranked.size(), candidates);
+    CListingTable table({texts.diversityColumns.begin(), texts.diversityColumns.end()});
+    table.SetLeast(2, kFigureWidth);
+    for (const PlannedPair& pair : ranked) {
+        table.AddRow({colony.colony.GetId(pair.sire), colony.colony.GetId(pair.dam),
+                      CFractionText::Decimal(pair.diversity, kDecimals),
+                      CFractionText::Decimal(pair.inbreeding, kDecimals)});
+    }
+    table.Write(m_listing, kIndent);
+    m_listing.AddBlankLines(2);
+    m_listing.AddLine(kIndent + CHealthReport::AssumedText(language));
+}
+
+void CPlanReport::WriteShown(Language language, std::size_t shown, std::size_t candidates) {
+    m_listing.AddLine(
+        kIndent + CInferenceSections::WithNumber(
+                      CInferenceSections::WithNumber(kTexts[language].shown, candidates), shown));
+    m_listing.AddLine(" ");
 }

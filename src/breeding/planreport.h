@@ -12,7 +12,8 @@
 
 // Writes a planned pairing into the listing in the report's style and the language: either
 // the colours of a young of one pair with its coefficient of inbreeding, or candidate pairs
-// ranked by the chance of a colour. The constructors do it all.
+// ranked by the chance of a colour or by the gene diversity they keep. The constructors do it
+// all.
 class CPlanReport {
 public:
     struct Register {
@@ -27,10 +28,15 @@ public:
     // ranked: the pairs shown, of candidates in all.
     CPlanReport(CListing& listing, const Register& colony, Language language, int colour,
                 int litter, std::span<const PlannedPair> ranked, std::size_t candidates);
+    // ranked by the diversity after their young, beside the living colony's now.
+    CPlanReport(CListing& listing, const Register& colony, Language language,
+                const mpq_class& diversity, std::span<const PlannedPair> ranked,
+                std::size_t candidates);
 
 private:
     void WriteStart(Language language);
     void WriteEnd(Language language);
+    void WriteShown(Language language, std::size_t shown, std::size_t candidates);
 
     CListing& m_listing;
     const Register& m_register;

@@ -47,6 +47,17 @@ std::string CPlanTable::WriteRanking(const CRegister& colony, const CColourTable
         AddLine(text, "litter", colony, pair.sire, pair.dam, std::to_string(litter), pair.litter,
                 pair.approximate);
         AddLine(text, "inbreeding", colony, pair.sire, pair.dam, "", pair.inbreeding);
+        AddLine(text, "diversity", colony, pair.sire, pair.dam, "", pair.diversity);
+    }
+    return text;
+}
+
+std::string CPlanTable::WriteDiversity(const CRegister& colony,
+                                       std::span<const PlannedPair> ranked) {
+    std::string text = CColonyTable::Heading("sire\tdam");
+    for (const PlannedPair& pair : ranked) {
+        AddLine(text, "diversity", colony, pair.sire, pair.dam, "", pair.diversity);
+        AddLine(text, "inbreeding", colony, pair.sire, pair.dam, "", pair.inbreeding);
     }
     return text;
 }

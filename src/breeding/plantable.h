@@ -10,7 +10,8 @@
 
 // A planned pairing as a tab-separated table for scripts, UTF-8 with LF, every line with the
 // sire's and the dam's ids: the colours of a young and its inbreeding, or per pair ranked its
-// chance of the colour, of one in a litter, and its inbreeding.
+// chance of the colour, of one in a litter, its inbreeding and the living colony's gene
+// diversity with the young.
 class CPlanTable {
 public:
     static std::string WritePair(const CRegister& colony, const CColourTable& colours,
@@ -20,4 +21,6 @@ public:
     static std::string WriteRanking(const CRegister& colony, const CColourTable& colours,
                                     Language language, int colour, int litter,
                                     std::span<const PlannedPair> ranked);
+    // Pairs ranked by the gene diversity after their young, and its inbreeding.
+    static std::string WriteDiversity(const CRegister& colony, std::span<const PlannedPair> ranked);
 };

@@ -6,6 +6,7 @@
 #include "cli/crosscommand.h"
 #include "cli/helpcommand.h"
 #include "cli/infercommand.h"
+#include "cli/kinshipcommand.h"
 #include "cli/matchcommand.h"
 #include "cli/pedigreecommand.h"
 #include "cli/plancommand.h"
@@ -40,6 +41,10 @@ const char* const kUsage =
     "                                                  an allele the animal may carry\n"
     "  pedigree FILE ID [--generations 3|4] [--columns NAME,NAME...] [--lang de|en]\n"
     "       -o FILE.pdf|FILE.svg                      the pedigree paper of an animal\n"
+    "  plan FILE --diversity [--sires ID,ID...] [--dams ID,ID...] [--top N] [--lang de|en]\n"
+    "       [--tsv] [-o FILE]                          pairs ranked by the diversity they keep\n"
+    "  kinship FILE [--lang de|en] [--tsv] [-o FILE]   the living colony's mean kinship, gene\n"
+    "                                                  diversity and founders\n"
     "  cross and infer take --chart FILE.svg|FILE.png: the chart of the colours\n"
     "\n"
     "A genotype is five or six locus tokens A C E G P [Sp], e.g. \"Aa CC EE Gg PP Spsp[+]\";\n"
@@ -77,6 +82,9 @@ int CCliCommands::Run(const QStringList& arguments) {
     }
     if (command == "colony") {
         return CColonyCommand().Run(arguments);
+    }
+    if (command == "kinship") {
+        return CKinshipCommand().Run(arguments);
     }
     if (command == "plan") {
         return CPlanCommand().Run(arguments);

@@ -122,3 +122,15 @@ std::optional<int> CColonyInput::Infer() {
     }
     return CCommandArguments::kExitFailed;
 }
+
+std::optional<int> CColonyInput::NeedLiving() const {
+    const std::vector<bool> living = m_register->GetLiving();
+    if (std::find(living.begin(), living.end(), true) != living.end()) {
+        return std::nullopt;
+    }
+    return CCommandArguments::Fail(QString::fromStdString("\"" +
+                                                          CMessageText::OneLine(m_fileName) +
+                                                          "\": no animal is alive: the status "
+                                                          "column marks every one dead, sold "
+                                                          "or gone"));
+}

@@ -41,6 +41,8 @@ public:
     const CRegister& GetRegister() const { return *m_register; }
     const CColonyInference& GetInference() const { return *m_inference; }
     const std::string& GetFileName() const { return m_fileName; }
+    // Exit 2 after a message when no animal of the register is alive.
+    std::optional<int> NeedLiving() const;
 
     // The animal's id quoted for a message.
     QString IdText(int animal) const;

@@ -1,5 +1,6 @@
 #include "cli/plancommand.h"
 
+#include "breeding/colonyhealth.h"
 #include "breeding/pairplanner.h"
 #include "breeding/planreport.h"
 #include "breeding/plantable.h"
@@ -16,7 +17,9 @@ namespace {
 const char* const kUsage =
     "tamrik-cli plan FILE SIRE DAM [--exact|--approx] [--lang de|en] [--tsv] [-o FILE], or "
     "tamrik-cli plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] "
-    "[--top N] [--exact|--approx] [--lang de|en] [--tsv] [-o FILE]";
+    "[--top N] [--exact|--approx] [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
+    "--diversity [--sires ID,ID...] [--dams ID,ID...] [--top N] [--lang de|en] [--tsv] "
+    "[-o FILE]";
 constexpr int kDefaultLitter = 5;
 constexpr int kMaxLitter = 20;
 constexpr int kDefaultTop = 20;
@@ -47,12 +50,17 @@ public:
 
     int OnePair();
     int Ranking();
+    int DiversityRanking();
 
 private:
     // A sire may not be female, a dam not male.
     std::optional<int> Parent(const QString& id, Sex refused, const char* role) const;
-    std::optional<std::vector<int>> Candidates(const QString& option, Sex refused,
-                                               const char* role) const;
+    // livingOnly: the animals that are alive, and a named one refused unless it is.
+    std::optional<std::vector<int>> Candidates(const QString& option, Sex refused, const char* role,
+                                               bool livingOnly = false) const;
+    // The candidate sires and dams, at most kMaxPairs pairs of them, or an exit status.
+    std::optional<int> PickPairs(std::vector<int>& sires, std::vector<int>& dams,
+                                 bool livingOnly) const;
     int Deliver(const std::string& table) const {
         return CListingOutput::DeliverTable(table, m_args.GetOutputFile());
     }
@@ -92,14 +100,14 @@ std::optional<int> CPlan::Parent(const QString& id, Sex refused, const char* rol
 }
 
 std::optional<std::vector<int>> CPlan::Candidates(const QString& option, Sex refused,
-                                                  const char* role) const {
+                                                  const char* role, bool livingOnly) const {
     std::vector<int> animals;
+    const CRegister& colony = m_input.GetRegister();
     const std::optional<QString> named = m_args.GetValue(option);
     if (!named) {
-        const CRegister& colony = m_input.GetRegister();
         for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
             const Sex sex = colony.GetSex(animal);
-            if (sex != Sex::Unknown && sex != refused) {
+            if (sex != Sex::Unknown && sex != refused && (!livingOnly || colony.IsAlive(animal))) {
                 animals.push_back(animal);
             }
         }
@@ -114,9 +122,40 @@ std::optional<std::vector<int>> CPlan::Candidates(const QString& option, Sex ref
             CCommandArguments::Warn(m_input.IdText(*animal) + " named twice in --" + option);
             return std::nullopt;
         }
+        if (livingOnly && !colony.IsAlive(*animal)) {
+            CCommandArguments::Warn(m_input.IdText(*animal) + " is not alive: not a " + role);
+            return std::nullopt;
+        }
         animals.push_back(*animal);
     }
     return animals;
+}
+
+std::optional<int> CPlan::PickPairs(std::vector<int>& sires, std::vector<int>& dams,
+                                    bool livingOnly) const {
+    std::optional<std::vector<int>> named = Candidates("sires", Sex::Female, "sire", livingOnly);
+    if (!named) {
+        return CCommandArguments::kExitBadInput;
+    }
+    sires = std::move(*named);
+    named = Candidates("dams", Sex::Male, "dam", livingOnly);
+    if (!named) {
+        return CCommandArguments::kExitBadInput;
+    }
+    dams = std::move(*named);
+    for (const int sire : sires) {
+        if (std::find(dams.begin(), dams.end(), sire) != dams.end()) {
+            return CCommandArguments::Fail("the same animal " + m_input.IdText(sire) +
+                                           " among the sires and the dams");
+        }
+    }
+    const long long pairs = CPairPlanner::CountPairs(sires, dams);
+    if (pairs > CPairPlanner::kMaxPairs) {
+        return CCommandArguments::Fail(QString::number(pairs) + " candidate pairs, at most " +
+                                       QString::number(CPairPlanner::kMaxPairs) +
+                                       ": name fewer with --sires or --dams");
+    }
+    return std::nullopt;
 }
 
 int CPlan::OnePair() {
@@ -132,7 +171,8 @@ int CPlan::OnePair() {
     }
     for (const char* option : {"sires", "dams", "litter", "top"}) {
         if (m_args.GetValue(option)) {
-            return CCommandArguments::Fail(QString("--") + option + " goes with --target");
+            return CCommandArguments::Fail(QString("--") + option +
+                                           " goes with --target or --diversity");
         }
     }
     const std::optional<int> sire = Parent(operands[1], Sex::Female, "sire");
@@ -189,31 +229,23 @@ int CPlan::Ranking() {
     if (!litter || !top) {
         return CCommandArguments::kExitBadInput;
     }
-    const std::optional<std::vector<int>> sires = Candidates("sires", Sex::Female, "sire");
-    if (!sires) {
-        return CCommandArguments::kExitBadInput;
-    }
-    const std::optional<std::vector<int>> dams = Candidates("dams", Sex::Male, "dam");
-    if (!dams) {
-        return CCommandArguments::kExitBadInput;
-    }
-    for (const int sire : *sires) {
-        if (std::find(dams->begin(), dams->end(), sire) != dams->end()) {
-            return CCommandArguments::Fail("the same animal " + m_input.IdText(sire) +
-                                           " among the sires and the dams");
-        }
-    }
-    const long long pairs = CPairPlanner::CountPairs(*sires, *dams);
-    if (pairs > CPairPlanner::kMaxPairs) {
-        return CCommandArguments::Fail(QString::number(pairs) + " candidate pairs, at most " +
-                                       QString::number(CPairPlanner::kMaxPairs) +
-                                       ": name fewer with --sires or --dams");
+    std::vector<int> sires;
+    std::vector<int> dams;
+    if (const std::optional<int> status = PickPairs(sires, dams, false)) {
+        return *status;
     }
     if (const std::optional<int> status = m_input.Infer()) {
         return *status;
     }
     CPairPlanner planner(m_input.GetInference(), colours);
-    std::vector<PlannedPair> ranked = planner.Rank(*sires, *dams, colour, *litter);
+    std::vector<PlannedPair> ranked = planner.Rank(sires, dams, colour, *litter);
+    std::vector<int> parents = sires;
+    parents.insert(parents.end(), dams.begin(), dams.end());
+    const CColonyHealth health(m_input.GetRegister().GetPedigree(),
+                               m_input.GetRegister().GetLiving(), parents);
+    for (PlannedPair& pair : ranked) {
+        pair.diversity = health.GetDiversityAfter(pair.sire, pair.dam);
+    }
     const std::size_t candidates = ranked.size();
     ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(*top)));
     const Language language = m_args.GetLanguage();
@@ -226,12 +258,50 @@ int CPlan::Ranking() {
                 colour, *litter, ranked, candidates);
     return CListingOutput::Deliver(listing, m_args.GetOutputFile());
 }
+int CPlan::DiversityRanking() {
+    const QStringList& operands = m_args.GetOperands();
+    if (operands.size() > 1) {
+        return CCommandArguments::Fail("unexpected argument " + CArgumentText::Quote(operands[1]) +
+                                       " (usage: " + kUsage + ")");
+    }
+    if (m_args.GetValue("target") || m_args.GetValue("litter")) {
+        return CCommandArguments::Fail(QString("--diversity goes without --") +
+                                       (m_args.GetValue("target") ? "target" : "litter"));
+    }
+    const std::optional<int> top = ReadNumber(m_args, "top", kDefaultTop, kMaxTop);
+    if (!top) {
+        return CCommandArguments::kExitBadInput;
+    }
+    if (const std::optional<int> status = m_input.NeedLiving()) {
+        return *status;
+    }
+    const CRegister& colony = m_input.GetRegister();
+    const std::vector<bool> living = colony.GetLiving();
+    std::vector<int> sires;
+    std::vector<int> dams;
+    if (const std::optional<int> status = PickPairs(sires, dams, true)) {
+        return *status;
+    }
+    const CColonyHealth health(colony.GetPedigree(), living);
+    std::vector<PlannedPair> ranked = health.RankPairs(sires, dams);
+    const std::size_t candidates = ranked.size();
+    ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(*top)));
+    const Language language = m_args.GetLanguage();
+    if (m_args.IsSwitchOn("tsv")) {
+        return Deliver(CPlanTable::WriteDiversity(colony, ranked));
+    }
+    CListing listing;
+    CPlanReport(listing, {colony, m_space, m_objects.model.theColourTable, m_input.GetFileName()},
+                language, health.GetGeneDiversity(), ranked, candidates);
+    return CListingOutput::Deliver(listing, m_args.GetOutputFile());
+}
 } // namespace
 
 int CPlanCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"FILE"}, true);
     args.AcceptMoreOperands();
     args.AcceptSwitch("tsv");
+    args.AcceptSwitch("diversity");
     for (const char* option : {"target", "sires", "dams", "litter", "top"}) {
         args.AcceptValue(option, option);
     }
@@ -249,5 +319,8 @@ int CPlanCommand::Run(const QStringList& arguments) {
         return *status;
     }
     CPlan plan(args, input, objects, space);
+    if (args.IsSwitchOn("diversity")) {
+        return plan.DiversityRanking();
+    }
     return args.GetValue("target") ? plan.Ranking() : plan.OnePair();
 }

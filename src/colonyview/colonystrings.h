@@ -74,5 +74,7 @@ inline constexpr int IDS_COLONY_APPROXIMATE_TIP = 33362;
 inline constexpr int IDS_COLONY_ANSWERED_APPROXIMATE = 33363; // "%1" of "%2" groups
 inline constexpr int IDS_COLONY_COLOUR_TIP = 33364;
 inline constexpr int IDS_COLONY_APPROXIMATE = 33365;
+inline constexpr int IDS_PLANNER_DIVERSITY = 33555;
+inline constexpr int IDS_PLANNER_BY_DIVERSITY = 33556;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

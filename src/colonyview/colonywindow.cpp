@@ -461,7 +461,7 @@ void CColonyWindow::DeleteAnimal() {
 
 void CColonyWindow::ScheduleInference() {
     const CRegister& colony = m_model->GetRegister();
-    ColonyJob job{colony.GetPedigree(), {}};
+    ColonyJob job{colony.GetPedigree(), {}, colony.GetLiving()};
     job.ids.reserve(static_cast<std::size_t>(colony.GetAnimalCount()));
     for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
         job.ids.push_back(colony.GetId(animal));

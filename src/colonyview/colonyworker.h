@@ -17,10 +17,11 @@
 class CColonyInference;
 
 // What the inference is run on: the pedigree, and the ids of its animals to find them by
-// after later edits.
+// after later edits; which of them are alive, for the planner.
 struct ColonyJob {
     Pedigree pedigree;
     std::vector<std::string> ids;
+    std::vector<bool> living;
 };
 
 // The answer of a job, whatever its outcome.

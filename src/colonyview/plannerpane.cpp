@@ -12,6 +12,7 @@
 #include "register/register.h"
 #include "resources/resourceset.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -72,8 +73,9 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
                            Language language, QWidget* parent)
     : QWidget(parent), m_resources(resources), m_colours(colours), m_language(language),
       m_target(new QComboBox(this)), m_sires(new QListWidget(this)), m_dams(new QListWidget(this)),
-      m_litter(new QSpinBox(this)), m_rank(new QPushButton(Text(IDS_PLANNER_RANK), this)),
-      m_status(new CStatusLine(this)),
+      m_litter(new QSpinBox(this)),
+      m_byDiversity(new QCheckBox(Text(IDS_PLANNER_BY_DIVERSITY), this)),
+      m_rank(new QPushButton(Text(IDS_PLANNER_RANK), this)), m_status(new CStatusLine(this)),
       m_worker(new CRankWorker(CRankWorker::DefaultCompute(colours), this)),
       m_pairs(new QTreeWidget(this)), m_chartView(new CChartView(this)),
       m_cross(new QPushButton(Text(IDS_PLANNER_CROSS), this)) {
@@ -89,6 +91,11 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     auto* form = new QFormLayout;
     form->addRow(Text(IDS_PLANNER_TARGET), m_target);
     form->addRow(Text(IDS_PLANNER_LITTER), m_litter);
+    form->addRow(m_byDiversity);
+    connect(m_byDiversity, &QCheckBox::toggled, this, [this](bool byDiversity) {
+        m_target->setEnabled(!byDiversity);
+        m_litter->setEnabled(!byDiversity);
+    });
     auto* candidates = new QHBoxLayout;
     for (const auto& [list, heading] : {std::pair{m_sires, IDS_COLONY_HEADER_ID + 3},
                                         std::pair{m_dams, IDS_COLONY_HEADER_ID + 4}}) {
@@ -99,8 +106,8 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     }
     m_pairs->setRootIsDecorated(false);
     m_headings = {Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_COLONY_HEADER_ID + 4),
-                  Text(IDS_PLANNER_ONE), Text(IDS_PLANNER_LITTER_ONE),
-                  Text(IDS_PLANNER_INBREEDING)};
+                  Text(IDS_PLANNER_ONE),          Text(IDS_PLANNER_LITTER_ONE),
+                  Text(IDS_PLANNER_INBREEDING),   Text(IDS_PLANNER_DIVERSITY)};
     m_pairs->setHeaderLabels(m_headings);
     // Sized by FitHeadings as the pairs are shown.
     m_pairs->header()->setStretchLastSection(false);
@@ -190,13 +197,24 @@ bool CPlannerPane::Rank() {
     }
     const std::set<std::string> sireIds = Checked(*m_sires);
     const std::set<std::string> damIds = Checked(*m_dams);
-    RankJob job{m_answer.inference, {}, {}, m_target->currentData().toInt(), m_litter->value()};
+    RankJob job{m_answer.inference,
+                {},
+                {},
+                m_target->currentData().toInt(),
+                m_litter->value(),
+                m_answer.job.living,
+                m_byDiversity->isChecked()};
     const std::vector<std::string>& ids = m_answer.job.ids;
     for (int animal = 0; animal < static_cast<int>(ids.size()); ++animal) {
-        if (sireIds.contains(ids[static_cast<std::size_t>(animal)])) {
+        const auto at = static_cast<std::size_t>(animal);
+        // Only the living can be paired for the colony's diversity.
+        if (job.byDiversity && !job.living[at]) {
+            continue;
+        }
+        if (sireIds.contains(ids[at])) {
             job.sires.push_back(animal);
         }
-        if (damIds.contains(ids[static_cast<std::size_t>(animal)])) {
+        if (damIds.contains(ids[at])) {
             job.dams.push_back(animal);
         }
     }
@@ -222,15 +240,20 @@ void CPlannerPane::ShowRanked(const RankResult& result) {
     const std::vector<std::string>& ids = m_answer.job.ids;
     const int colour = result.job.colour;
     const QIcon swatch(CSwatchIcon::Draw(colour, kSwatchSize));
+    const bool byColour = !result.job.byDiversity;
     for (const PlannedPair& pair : m_ranked) {
         auto* item = new QTreeWidgetItem(
             m_pairs, {QString::fromStdString(ids[static_cast<std::size_t>(pair.sire)]),
                       QString::fromStdString(ids[static_cast<std::size_t>(pair.dam)]),
-                      Decimal(pair.probability), Decimal(pair.litter), Decimal(pair.inbreeding)});
-        item->setIcon(2, swatch);
-        const std::array<const mpq_class*, 3> values = {&pair.probability, &pair.litter,
-                                                        &pair.inbreeding};
-        for (std::size_t value = 0; value < values.size(); ++value) {
+                      byColour ? Decimal(pair.probability) : QString(),
+                      byColour ? Decimal(pair.litter) : QString(), Decimal(pair.inbreeding),
+                      Decimal(pair.diversity)});
+        if (byColour) {
+            item->setIcon(2, swatch);
+        }
+        const std::array<const mpq_class*, 4> values = {&pair.probability, &pair.litter,
+                                                        &pair.inbreeding, &pair.diversity};
+        for (std::size_t value = byColour ? 0 : 2; value < values.size(); ++value) {
             const int column = 2 + static_cast<int>(value);
             item->setToolTip(column,
                              QString::fromStdString(CFractionText::Fraction(*values[value])));

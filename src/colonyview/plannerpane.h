@@ -19,6 +19,7 @@ class CPairPlanner;
 class CRegister;
 class CResourceSet;
 class CStatusLine;
+class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -28,7 +29,9 @@ struct PlannedPair;
 
 // The planner: a target colour, the candidate sires and dams (all by default) and a litter
 // size; the pairs ranked by their chance of the colour, with one young's chance, at least one
-// in the litter and the young's inbreeding, coloured above 1/8; the expected colours of the
+// in the litter, the young's inbreeding, coloured above 1/8, and the living colony's gene
+// diversity with the young; or the living pairs ranked by that diversity instead of a colour;
+// the expected colours of the
 // pair selected as a chart; and its cross of their most probable genotypes. The ranking runs
 // off the GUI thread; only the newest one asked for is shown, and only while its answer is
 // the pane's.
@@ -56,6 +59,7 @@ public:
     QListWidget& Sires() const { return *m_sires; }
     QListWidget& Dams() const { return *m_dams; }
     QSpinBox& Litter() const { return *m_litter; }
+    QCheckBox& ByDiversity() const { return *m_byDiversity; }
     QTreeWidget& Pairs() const { return *m_pairs; }
     const CStatusLine& Status() const { return *m_status; }
     CRankWorker& Worker() const { return *m_worker; }
@@ -86,6 +90,7 @@ private:
     QListWidget* m_sires;
     QListWidget* m_dams;
     QSpinBox* m_litter;
+    QCheckBox* m_byDiversity;
     QPushButton* m_rank;
     CStatusLine* m_status;
     CRankWorker* m_worker;

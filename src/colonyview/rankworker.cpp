@@ -1,5 +1,6 @@
 #include "colonyview/rankworker.h"
 
+#include "breeding/colonyhealth.h"
 #include "genetics/colourtable.h"
 #include "pedigree/colonyinference.h"
 
@@ -22,9 +23,21 @@ CRankWorker::~CRankWorker() {
 
 CRankWorker::Compute CRankWorker::DefaultCompute(const CColourTable& colours) {
     return [&colours](const RankJob& job, const std::atomic<bool>& stop) {
+        std::vector<int> parents = job.sires;
+        parents.insert(parents.end(), job.dams.begin(), job.dams.end());
+        const CColonyHealth health(job.inference->GetPedigree(), job.living, parents, &stop);
+        if (job.byDiversity || health.IsStopped()) {
+            return health.IsStopped() ? std::vector<PlannedPair>()
+                                      : health.RankPairs(job.sires, job.dams);
+        }
         // A planner of the run's own: its kinship fills a cache as it goes.
         CPairPlanner planner(*job.inference, colours);
-        return planner.Rank(job.sires, job.dams, job.colour, job.litter, &stop);
+        std::vector<PlannedPair> ranked =
+            planner.Rank(job.sires, job.dams, job.colour, job.litter, &stop);
+        for (PlannedPair& pair : ranked) {
+            pair.diversity = health.GetDiversityAfter(pair.sire, pair.dam);
+        }
+        return ranked;
     };
 }
 

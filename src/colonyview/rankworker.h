@@ -16,13 +16,16 @@ class CColonyInference;
 class CColourTable;
 
 // What a ranking is run on: the answer planned on, shared and never changed, and the
-// planner's choices.
+// planner's choices: by the chance of a colour, or by the gene diversity kept, of the living
+// colony (per animal).
 struct RankJob {
     std::shared_ptr<const CColonyInference> inference;
     std::vector<int> sires;
     std::vector<int> dams;
     int colour = 0;
     int litter = 1;
+    std::vector<bool> living;
+    bool byDiversity = false;
 };
 
 struct RankResult {

@@ -100,10 +100,12 @@ private:
 };
 } // namespace
 
-std::string CColonyTable::Heading(std::string_view subjects) {
+std::string CColonyTable::Heading(std::string_view subjects, std::string_view value) {
     std::string heading = "section\t";
     heading += subjects;
-    heading += "\titem\tfraction\tprobability\n";
+    heading += "\titem\tfraction\t";
+    heading += value;
+    heading += '\n';
     return heading;
 }
 

@@ -13,8 +13,9 @@
 class CColonyTable {
 public:
     // The heading line of a register's table: the section, the columns that name what a line
-    // is about (tab-separated), the item and the two columns of its probability.
-    static std::string Heading(std::string_view subjects);
+    // is about (tab-separated), the item and the two columns of its probability (or of
+    // another value, named).
+    static std::string Heading(std::string_view subjects, std::string_view value = "probability");
     static std::string Write(const CColonyInference& inference, const CRegister& colony,
                              std::span<const int> animals);
 };

@@ -348,6 +348,15 @@ Pedigree CRegister::GetPedigree() const {
     return pedigree;
 }
 
+std::vector<bool> CRegister::GetLiving() const {
+    std::vector<bool> living;
+    living.reserve(m_animals.size());
+    for (const Animal& animal : m_animals) {
+        living.push_back(animal.status == AnimalStatus::Alive);
+    }
+    return living;
+}
+
 int CRegister::AddColumn(Column kind) {
     if (m_columns[kind] < 0) {
         m_columns[kind] = GetColumnCount();

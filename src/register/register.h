@@ -96,6 +96,8 @@ public:
     AnimalStatus GetStatus(int animal) const { return m_animals[Index(animal)].status; }
     // Whether the animal is in the colony now; every animal is without a status column.
     bool IsAlive(int animal) const { return GetStatus(animal) == AnimalStatus::Alive; }
+    // Per animal in file order, whether it is alive.
+    std::vector<bool> GetLiving() const;
     // The physical line where the animal's record begins in the file as it would be written.
     int GetLine(int animal) const { return m_records[RecordOf(animal)].line; }
     // The animal of the id, -1 when there is none. Ids are compared without the blanks around

@@ -149,12 +149,13 @@ TEST(ColonyCommand, PlanTablesOfOnePairAndOfARanking) {
                                     "Bela,Fia", "--litter", "2", "--top", "3", "--tsv"});
     ASSERT_EQ(ranking.status, 0) << ranking.err.toStdString();
     lines = ranking.out.split('\n');
-    ASSERT_EQ(lines.size(), 11); // heading, three lines a pair, and the end
+    ASSERT_EQ(lines.size(), 14); // heading, four lines a pair, and the end
     for (int at = 0; at < 3; ++at) {
-        EXPECT_TRUE(lines[1 + 3 * at].startsWith("target\t")) << at;
-        EXPECT_TRUE(lines[2 + 3 * at].startsWith("litter\t"));
-        EXPECT_TRUE(lines[2 + 3 * at].split('\t')[3] == "2");
-        EXPECT_TRUE(lines[3 + 3 * at].startsWith("inbreeding\t"));
+        EXPECT_TRUE(lines[1 + 4 * at].startsWith("target\t")) << at;
+        EXPECT_TRUE(lines[2 + 4 * at].startsWith("litter\t"));
+        EXPECT_TRUE(lines[2 + 4 * at].split('\t')[3] == "2");
+        EXPECT_TRUE(lines[3 + 4 * at].startsWith("inbreeding\t"));
+        EXPECT_TRUE(lines[4 + 4 * at].startsWith("diversity\t"));
     }
     // Fia is Amon's daughter, and Cato's half sister.
     const Outcome all = RunCli({"plan", "colony_small.csv", "--target", "Black", "--tsv"});

@@ -11,7 +11,7 @@ namespace {
 using ColonyWorkerTest = ColonyViewFixture;
 
 ColonyJob Job(const CRegister& colony) {
-    ColonyJob job{colony.GetPedigree(), {}};
+    ColonyJob job{colony.GetPedigree(), {}, colony.GetLiving()};
     for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
         job.ids.push_back(colony.GetId(animal));
     }

@@ -8,6 +8,7 @@
 #include "chart/chartdata.h"
 #include "colonyview/colonystrings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -38,6 +39,14 @@ constexpr std::string_view kPairs = "id,sex,colour,sire,dam\n"
                                     "Y2,m,Golden Agouti,Sire,Dam\n"
                                     "Y3,,Golden Agouti,Sire,Dam\n";
 
+// The same with the sire dead.
+constexpr std::string_view kLivingPairs = "id,sex,colour,sire,dam,status\n"
+                                          "Sire,m,Golden Agouti,,,dead\n"
+                                          "Dam,f,Golden Agouti,,,\n"
+                                          "Y1,f,Black,Sire,Dam,\n"
+                                          "Y2,m,Golden Agouti,Sire,Dam,lebt\n"
+                                          "Y3,,Golden Agouti,Sire,Dam,\n";
+
 // A ranking that lasts until it is stopped or let go, and records the thread it ran on. It
 // gives one pair whatever happens, its chance the job's litter in hundredths, so that the row
 // shown tells whose result it is: keeping a stopped run's result from the pane is the
@@ -66,7 +75,8 @@ struct SlowRanking {
             if (fail) {
                 throw std::runtime_error("injected");
             }
-            PlannedPair pair{job.sires.front(), job.dams.front(), mpq_class(job.litter, 100), 0, 0};
+            PlannedPair pair{
+                job.sires.front(), job.dams.front(), mpq_class(job.litter, 100), 0, 0, 0};
             pair.probability.canonicalize();
             return std::vector<PlannedPair>{pair};
         };
@@ -94,6 +104,20 @@ protected:
         return cli.readAllStandardOutput().toStdString();
     }
     // The planner's rows as tamrik-cli plan --target --tsv writes them.
+    // The planner's rows ranked by diversity as tamrik-cli plan --diversity --tsv writes them.
+    static std::string DiversityTable(const QTreeWidget& pairs) {
+        std::string text = "section\tsire\tdam\titem\tfraction\tprobability\n";
+        for (int row = 0; row < pairs.topLevelItemCount(); ++row) {
+            const QTreeWidgetItem& item = *pairs.topLevelItem(row);
+            for (const auto& [section, at] :
+                 {std::pair{"diversity", 5}, std::pair{"inbreeding", 4}}) {
+                text += std::string(section) + "\t" + item.text(0).toStdString() + "\t" +
+                        item.text(1).toStdString() + "\t\t" + item.toolTip(at).toStdString() +
+                        "\t" + item.text(at).toStdString() + "\n";
+            }
+        }
+        return text;
+    }
     static std::string Table(const QTreeWidget& pairs, const std::string& colour, int litter) {
         std::string text = "section\tsire\tdam\titem\tfraction\tprobability\n";
         for (int row = 0; row < pairs.topLevelItemCount(); ++row) {
@@ -105,7 +129,7 @@ protected:
                        item.text(at).toStdString() + "\n";
             };
             text += line("target", colour, 2) + line("litter", std::to_string(litter), 3) +
-                    line("inbreeding", "", 4);
+                    line("inbreeding", "", 4) + line("diversity", "", 5);
         }
         return text;
     }
@@ -116,10 +140,10 @@ TEST_F(PlannerPaneTest, RanksThePairsAsThePlanCommandDoesAndCrossesTheFirst) {
     const QString path = folder.filePath("pairs.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kPairs.data(), static_cast<qint64>(kPairs.size()));
+    file.write(kLivingPairs.data(), static_cast<qint64>(kLivingPairs.size()));
     file.close();
 
-    CColonyWindow window(context, Read(kPairs), path, CColonyWindow::DefaultCompute(context));
+    CColonyWindow window(context, Read(kLivingPairs), path, CColonyWindow::DefaultCompute(context));
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
     window.Panes().setCurrentWidget(&window.Planner());
@@ -147,6 +171,18 @@ TEST_F(PlannerPaneTest, RanksThePairsAsThePlanCommandDoesAndCrossesTheFirst) {
         coloured += kin ? 1 : 0;
     }
     EXPECT_EQ(coloured, 3);
+
+    // By diversity, of the living only: the sire is dead.
+    planner.ByDiversity().setChecked(true);
+    EXPECT_FALSE(planner.Target().isEnabled());
+    ASSERT_TRUE(planner.Rank());
+    ASSERT_TRUE(QTest::qWaitFor([&planner] { return !planner.IsRanking(); }, 10000));
+    EXPECT_EQ(planner.Pairs().topLevelItemCount(), 2);
+    EXPECT_EQ(DiversityTable(planner.Pairs()), Cli({"plan", path, "--diversity", "--tsv"}));
+    EXPECT_TRUE(planner.Pairs().topLevelItem(0)->text(2).isEmpty());
+    planner.ByDiversity().setChecked(false);
+    ASSERT_TRUE(planner.Rank());
+    ASSERT_TRUE(QTest::qWaitFor([&planner] { return !planner.IsRanking(); }, 10000));
 
     // The first pair is selected and its chart shown; Cross these gives the most probable
     // genotypes of the two.

@@ -39,7 +39,9 @@ expect() {
 
 expect cr -- cross
 expect c -- cross colours colony
-expect '' -- cross match colours help infer colony plan testmate pedigree
+expect '' -- cross match colours help infer colony plan testmate pedigree kinship
+expect k -- kinship
+expect kinship "$work/register.csv" - -- --lang --tsv -o --help
 expect - -- --help --version -h -v
 expect cross --l -- --lang
 expect infer A B - -- --lang --tsv -o --chart --help
