@@ -128,8 +128,7 @@ std::optional<int> CColonyInput::NeedLiving() const {
     if (std::find(living.begin(), living.end(), true) != living.end()) {
         return std::nullopt;
     }
-    return CCommandArguments::Fail(QString::fromStdString("\"" +
-                                                          CMessageText::OneLine(m_fileName) +
+    return CCommandArguments::Fail(QString::fromStdString("\"" + CMessageText::OneLine(m_fileName) +
                                                           "\": no animal is alive: the status "
                                                           "column marks every one dead, sold "
                                                           "or gone"));
