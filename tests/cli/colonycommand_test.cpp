@@ -412,9 +412,10 @@ TEST(ColonyCommand, ARegisterTooHardForTheExactAnswerIsAnsweredApproximatelyAndS
         ASSERT_EQ(exact.status, 0);
         ASSERT_EQ(approx.status, 0);
         EXPECT_EQ(EmptyFractions(exact.out), 0);
-        // Every colour's chance approximate, the inbreeding exact.
-        EXPECT_EQ(EmptyFractions(approx.out),
-                  exact.out.count('\n') - 1 - exact.out.count("\ninbreeding\t"));
+        // Every colour's chance approximate, the inbreeding and the diversity exact.
+        EXPECT_EQ(EmptyFractions(approx.out), exact.out.count('\n') - 1 -
+                                                  exact.out.count("\ninbreeding\t") -
+                                                  exact.out.count("\ndiversity\t"));
         EXPECT_EQ(exact.out.count('\n'), approx.out.count('\n'));
     }
     const Outcome refused =

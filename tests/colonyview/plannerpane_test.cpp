@@ -76,7 +76,7 @@ struct SlowRanking {
                 throw std::runtime_error("injected");
             }
             PlannedPair pair{
-                job.sires.front(), job.dams.front(), mpq_class(job.litter, 100), 0, 0, 0};
+                job.sires.front(), job.dams.front(), mpq_class(job.litter, 100), 0, 0, false, 0};
             pair.probability.canonicalize();
             return std::vector<PlannedPair>{pair};
         };
