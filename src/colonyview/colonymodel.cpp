@@ -131,9 +131,7 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
         Refuse(index, typed, std::move(*error));
         return false;
     }
-    CRegister before = m_register;
-    Replace(edited);
-    m_undo.push(new CSnapshotCommand(*this, std::move(before), std::move(edited)));
+    Snapshot(edited);
     return true;
 }
 
@@ -169,10 +167,52 @@ std::optional<RegisterError> CColonyModel::RemoveAnimal(int animal) {
     if (std::optional<RegisterError> error = edited.RemoveAnimal(animal)) {
         return error;
     }
+    Snapshot(edited);
+    return std::nullopt;
+}
+
+std::optional<RegisterError> CColonyModel::AddLitter(const Litter& litter, int& refused) {
+    CRegister edited = m_register;
+    // A kind the file lacks gains its column only for a value.
+    const auto column = [&edited](CRegister::Column kind, const std::string& text) {
+        return text.empty() ? edited.FindColumn(kind) : edited.AddColumn(kind);
+    };
+    for (std::size_t young = 0; young < litter.young.size(); ++young) {
+        const Litter::Young& one = litter.young[young];
+        const std::pair<int, const std::string*> values[] = {
+            {column(CRegister::ColumnId, one.id), &one.id},
+            {column(CRegister::ColumnSex, one.sex), &one.sex},
+            {column(CRegister::ColumnColour, one.colour), &one.colour},
+            {column(CRegister::ColumnSire, litter.sire), &litter.sire},
+            {column(CRegister::ColumnDam, litter.dam), &litter.dam}};
+        std::vector<std::string> fields(static_cast<std::size_t>(edited.GetColumnCount()));
+        for (const auto& [at, text] : values) {
+            if (at >= 0) {
+                fields[static_cast<std::size_t>(at)] = *text;
+            }
+        }
+        for (const auto& [at, text] : litter.shared) {
+            fields[static_cast<std::size_t>(at)] = text;
+        }
+        if (std::optional<RegisterError> error = edited.AddAnimal(fields)) {
+            refused = static_cast<int>(young);
+            return error;
+        }
+    }
+    Snapshot(edited);
+    return std::nullopt;
+}
+
+void CColonyModel::AddTextColumn(const std::string& name) {
+    CRegister edited = m_register;
+    edited.AddTextColumn(name);
+    Snapshot(edited);
+}
+
+void CColonyModel::Snapshot(const CRegister& edited) {
     CRegister before = m_register;
     Replace(edited);
-    m_undo.push(new CSnapshotCommand(*this, std::move(before), std::move(edited)));
-    return std::nullopt;
+    m_undo.push(new CSnapshotCommand(*this, std::move(before), edited));
 }
 
 std::optional<RegisterError> CColonyModel::ApplyField(int animal, int column,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colonyview/litter.h"
 #include "colonyview/registermessages.h"
 #include "register/register.h"
 
@@ -58,6 +59,11 @@ public:
     // The edits the window offers, each undoable; the error when refused.
     std::optional<RegisterError> AddAnimal(const std::string& sire, const std::string& dam);
     std::optional<RegisterError> RemoveAnimal(int animal);
+    // The litter's young at the end, one undo step, the file gaining the columns of the kinds
+    // given a value; refused whole, with the number of the young refused (from 0).
+    std::optional<RegisterError> AddLitter(const Litter& litter, int& refused);
+    // A column kept as text; its name no name the register reads as a column.
+    void AddTextColumn(const std::string& name);
     // An id no animal has yet, for a new row.
     std::string FreeId() const;
 
@@ -78,6 +84,8 @@ private:
     // for other cells and for a colour left empty.
     const std::string* ShownColour(const QModelIndex& index) const;
     void Refuse(const QModelIndex& index, const QString& typed, RegisterError error);
+    // The register replaced by its edited copy, the whole of it undoable.
+    void Snapshot(const CRegister& edited);
 
     CRegister m_register;
     const CColourTable& m_colours;

@@ -6,6 +6,7 @@
 #include "colonyview/colonystrings.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/elidedtips.h"
+#include "colonyview/entrycommands.h"
 #include "colonyview/papercommands.h"
 #include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
@@ -176,11 +177,7 @@ QWidget* CColonyWindow::BuildTablePane() {
     m_filter->setPlaceholderText(Text(IDS_COLONY_FILTER));
     m_filter->setClearButtonEnabled(true);
     m_filterColumn = new QComboBox(pane);
-    m_filterColumn->addItem(Text(IDS_COLONY_ALL_COLUMNS), -1);
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        m_filterColumn->addItem(
-            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), column);
-    }
+    FillFilterColumns();
     filterRow->addWidget(m_filter, 1);
     filterRow->addWidget(m_filterColumn);
     layout->addLayout(filterRow);
@@ -228,6 +225,11 @@ QWidget* CColonyWindow::BuildTablePane() {
         m_selectedId = animal < 0 ? std::string() : m_model->GetRegister().GetId(animal);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        // A column added or taken back.
+        if (m_filterColumn->count() != m_model->columnCount() + 1) {
+            FillFilterColumns();
+            SizeColumns();
+        }
         const int animal = m_model->GetRegister().FindAnimal(m_selectedId);
         if (animal >= 0) {
             m_table->setCurrentIndex(m_proxy->mapFromSource(m_model->index(animal, 0)));
@@ -235,6 +237,20 @@ QWidget* CColonyWindow::BuildTablePane() {
     });
     layout->addWidget(m_table, 1);
     return pane;
+}
+
+void CColonyWindow::FillFilterColumns() {
+    const QSignalBlocker quiet(m_filterColumn);
+    const int chosen =
+        m_filterColumn->currentData().isValid() ? m_filterColumn->currentData().toInt() : -1;
+    m_filterColumn->clear();
+    m_filterColumn->addItem(Text(IDS_COLONY_ALL_COLUMNS), -1);
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        m_filterColumn->addItem(
+            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), column);
+    }
+    m_filterColumn->setCurrentIndex(std::max(m_filterColumn->findData(chosen), 0));
+    m_proxy->setFilterKeyColumn(m_filterColumn->currentData().toInt());
 }
 
 void CColonyWindow::SizeColumns() {
@@ -310,6 +326,27 @@ void CColonyWindow::BuildCommands() {
         m_table->scrollTo(added);
     };
     m_commands[ID_COLONY_ADD_YOUNG] = [this] { AddYoung(); };
+    m_commands[ID_COLONY_ADD_LITTER] = [this] {
+        std::vector<int> selected;
+        for (const QModelIndex& row : m_table->selectionModel()->selectedRows()) {
+            selected.push_back(m_proxy->mapToSource(row).row());
+        }
+        const int before = m_model->rowCount();
+        if (CEntryCommands(*this, m_context, *m_model).AddLitter(selected)) {
+            m_filter->clear();
+            const QModelIndex first = m_proxy->mapFromSource(m_model->index(before, 0));
+            m_table->setCurrentIndex(first);
+            m_table->scrollTo(first);
+        }
+    };
+    m_commands[ID_COLONY_ADD_COLUMN] = [this] {
+        if (CEntryCommands(*this, m_context, *m_model).AddColumn()) {
+            const QModelIndex added = m_proxy->index(std::max(m_table->currentIndex().row(), 0),
+                                                     m_model->columnCount() - 1);
+            m_table->setCurrentIndex(added);
+            m_table->scrollTo(added);
+        }
+    };
     m_commands[ID_COLONY_PRINT_PEDIGREE] = [this] {
         CPaperCommands(*this, m_context)
             .Print(m_model->GetRegister(), CurrentAnswer(), CurrentAnimal());

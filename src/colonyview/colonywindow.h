@@ -84,6 +84,8 @@ private:
     void BuildCommands();
     QWidget* BuildTablePane();
     void SizeColumns();
+    // The filter's box of columns, the one chosen kept.
+    void FillFilterColumns();
     // The table's width with its first columns in view.
     int TableWidth(int columns) const;
     void PlaceSplitter();

@@ -129,6 +129,9 @@ public:
     int FindColumn(Column kind) const { return m_columns[kind]; }
     // The column of the kind, added after the others when the file has none.
     int AddColumn(Column kind);
+    // A column kept as text after the others, its name as given; the name must be no name of a
+    // column the register reads (CColumnNames), or the file would read differently.
+    int AddTextColumn(std::string_view name);
     // The field's text as written (without its quotes); empty when the record stops short.
     const std::string& GetField(int animal, int column) const;
 

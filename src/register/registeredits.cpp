@@ -99,6 +99,15 @@ std::optional<RegisterError> CRegister::SetField(int animal, int column, std::st
     return std::nullopt;
 }
 
+int CRegister::AddTextColumn(std::string_view name) {
+    const std::size_t before = WrittenSize(m_header);
+    m_header.fields.push_back({});
+    SetText(m_header.fields.back(), name);
+    m_kinds.push_back(kOtherColumn);
+    m_size += WrittenSize(m_header) - before;
+    return GetColumnCount() - 1;
+}
+
 std::optional<RegisterError> CRegister::AddAnimal(const std::vector<std::string>& fields,
                                                   FieldProblems problems) {
     const FieldProblems mode = EditMode(problems);

@@ -199,6 +199,16 @@ TEST_F(RegisterEdit, ANewRegisterGainsColumnsAndSavesAtomically) {
     EXPECT_FALSE(bare->SetField(0, status, "verkauft"));
     EXPECT_EQ(bare->GetStatus(0), AnimalStatus::Sold);
     EXPECT_EQ(bare->Write(), "id,sex,status\nx,f,verkauft\n");
+    // A column of the breeder's own, quoted where its name holds the separator.
+    const int born = bare->AddTextColumn("born, day");
+    EXPECT_EQ(bare->GetColumnKind(born), CRegister::kOtherColumn);
+    EXPECT_FALSE(bare->SetField(0, born, "2026-05-01"));
+    EXPECT_FALSE(bare->AddAnimal({"y"}));
+    EXPECT_EQ(bare->Write(), "id,sex,status,\"born, day\"\nx,f,verkauft,2026-05-01\ny,,,\n");
+    const auto again = Read(bare->Write());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetColumnName(born), "born, day");
+    EXPECT_EQ(again->Write(), bare->Write());
 
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("register-save-" + std::to_string(::getpid()));

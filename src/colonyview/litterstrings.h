@@ -1,0 +1,14 @@
+#pragma once
+
+// Texts of Add Litter and Add Column in the colony window.
+inline constexpr int IDS_LITTER_TITLE = 33430;
+inline constexpr int IDS_LITTER_SIRE = 33431;
+inline constexpr int IDS_LITTER_DAM = 33432;
+inline constexpr int IDS_LITTER_COUNT = 33433;
+inline constexpr int IDS_LITTER_SHARED = 33434;
+inline constexpr int IDS_LITTER_REFUSED = 33435; // "%1" the young's number, "%2" why
+inline constexpr int IDS_COLUMN_TITLE = 33436;
+inline constexpr int IDS_COLUMN_NAME = 33437;
+inline constexpr int IDS_COLUMN_EMPTY = 33438;
+inline constexpr int IDS_COLUMN_TAKEN = 33439; // "%1"
+inline constexpr int IDS_LITTER_YOUNG = 33440;
