@@ -3,12 +3,15 @@
 #include "colonyview/colonymodel.h"
 #include "colonyview/colournames.h"
 #include "colonyview/parentoffers.h"
+#include "colonyview/showntext.h"
 #include "genetics/colourtable.h"
 #include "register/animalfields.h"
 
 #include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <limits>
 
 namespace {
 // Text that would be refused, as typed or as refused.
@@ -66,8 +69,14 @@ QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return GenotypeEditor(parent);
     case CColonyModel::KindColumn(CRegister::ColumnStatus):
         return StatusEditor(parent);
-    default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    default: {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        // A line edit keeps 32767 characters of a text by default: a long note would be cut.
+        if (auto* field = qobject_cast<QLineEdit*>(editor)) {
+            field->setMaxLength(std::numeric_limits<int>::max());
+        }
+        return editor;
+    }
     }
 }
 
@@ -107,7 +116,7 @@ QWidget* CColonyDelegate::GenotypeEditor(QWidget* parent) const {
                 std::optional<Genotype> genotype;
                 const bool fits = fields.ReadGenotype(text.toStdString(), genotype, error);
                 field->setStyleSheet(fits ? QString() : QString(kMarkedStyle));
-                field->setToolTip(fits ? QString() : messages.Reason(error));
+                field->setToolTip(fits ? QString() : CShownText::Tip(messages.Reason(error)));
             });
     return field;
 }
@@ -126,7 +135,7 @@ void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         // Kept as typed, to be put right or given up with Escape.
         field->setText(refusal.typed);
         field->setStyleSheet(kMarkedStyle);
-        editor->setToolTip(refusal.reason);
+        editor->setToolTip(CShownText::Tip(refusal.reason));
         return;
     }
     if (combo != nullptr && !combo->isEditable()) {

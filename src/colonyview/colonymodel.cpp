@@ -2,6 +2,7 @@
 
 #include "colonyview/addanimalcommand.h"
 #include "colonyview/fieldcommand.h"
+#include "colonyview/showntext.h"
 #include "colonyview/snapshotcommand.h"
 #include "colonyview/swatchicon.h"
 #include "genetics/colourtable.h"
@@ -53,7 +54,13 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
         if (const std::string* name = ShownColour(index)) {
             return QString::fromStdString(*name);
         }
-        return column < 0 ? QString() : QString::fromStdString(m_register.GetField(animal, column));
+        if (column < 0) {
+            return QString();
+        }
+        // A long field, a note of megabytes, would cost every repaint its whole length.
+        return role == Qt::EditRole ? QString::fromStdString(m_register.GetField(animal, column))
+                                    : CShownText::Beginning(m_register.GetField(animal, column),
+                                                            CShownText::kCellLength);
     case Qt::DecorationRole:
         if (index.column() == KindColumn(CRegister::ColumnColour)) {
             const int colour = m_register.GetAnimal(animal).colour;
@@ -68,6 +75,11 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
         if (const std::string* name = ShownColour(index);
             name != nullptr && *name != m_register.GetField(animal, column)) {
             return QString::fromStdString(m_register.GetField(animal, column));
+        }
+        if (column >= 0 &&
+            CShownText::IsCut(m_register.GetField(animal, column), CShownText::kCellLength)) {
+            return CShownText::Beginning(m_register.GetField(animal, column),
+                                         CShownText::kTipLength);
         }
         return {};
     default:
@@ -93,7 +105,8 @@ QVariant CColonyModel::headerData(int section, Qt::Orientation orientation, int 
     if (section < kReadColumns) {
         return m_headers.value(section);
     }
-    return QString::fromStdString(m_register.GetColumnName(RegisterColumn(section)));
+    return CShownText::Beginning(m_register.GetColumnName(RegisterColumn(section)),
+                                 CShownText::kCellLength);
 }
 
 Qt::ItemFlags CColonyModel::flags(const QModelIndex& index) const {

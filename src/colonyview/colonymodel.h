@@ -19,7 +19,8 @@ class CColourTable;
 // name in the output language, whatever language the file writes it in. Every edit goes through the
 // register's own checks and onto the undo stack; a refused edit changes nothing and is told
 // through Refused, what was typed and why kept with the cell (its tool tip) until the next
-// edit or until it is given up.
+// edit or until it is given up. A long field shows its beginning, its tool tip a longer
+// part, its editor (the edit role) the whole.
 class CColonyModel final : public QAbstractTableModel {
     Q_OBJECT
 

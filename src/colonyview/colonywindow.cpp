@@ -11,6 +11,7 @@
 #include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
+#include "colonyview/showntext.h"
 #include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
 #include "pedigree/colonyinference.h"
@@ -185,6 +186,8 @@ QWidget* CColonyWindow::BuildTablePane() {
     m_proxy->setSourceModel(m_model);
     m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_proxy->setFilterKeyColumn(-1);
+    // The whole field, not the beginning a cell shows.
+    m_proxy->setFilterRole(Qt::EditRole);
     connect(m_filter, &QLineEdit::textChanged, m_proxy,
             &QSortFilterProxyModel::setFilterFixedString);
     connect(m_filterColumn, &QComboBox::currentIndexChanged, this,
@@ -539,7 +542,7 @@ void CColonyWindow::ReopenRefused() {
     m_table->edit(cell);
     const QRect place = m_table->visualRect(cell);
     QToolTip::showText(m_table->viewport()->mapToGlobal(place.bottomLeft()),
-                       Text(IDS_COLONY_REFUSED).arg(refusal.reason), m_table);
+                       CShownText::Tip(Text(IDS_COLONY_REFUSED).arg(refusal.reason)), m_table);
 }
 
 QWidget* CColonyWindow::OpenEditor() const {

@@ -58,6 +58,9 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     auto* statusRow = new QHBoxLayout;
+    // The ids in these texts are the file's, shown as written.
+    m_status->setTextFormat(Qt::PlainText);
+    m_title->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
     m_busy->setRange(0, 0);
     m_busy->setMaximumWidth(fontMetrics().averageCharWidth() * 12);

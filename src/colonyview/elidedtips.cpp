@@ -1,5 +1,7 @@
 #include "colonyview/elidedtips.h"
 
+#include "colonyview/showntext.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPixmap>
@@ -26,14 +28,17 @@ bool CElidedTips::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex index = m_view.indexAt(help->pos());
-    if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty()) {
+    if (!index.isValid()) {
         return false;
     }
     const QRect cell = m_view.visualRect(index);
-    if (TextWidth(m_view, index) <= cell.width()) {
+    QString tip = index.data(Qt::ToolTipRole).toString();
+    if (tip.isEmpty() && TextWidth(m_view, index) > cell.width()) {
+        tip = index.data(Qt::DisplayRole).toString();
+    }
+    if (tip.isEmpty()) {
         return false;
     }
-    QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_view.viewport(),
-                       cell);
+    QToolTip::showText(help->globalPos(), CShownText::Tip(tip), m_view.viewport(), cell);
     return true;
 }

@@ -5,8 +5,8 @@
 class QAbstractItemView;
 class QWidget;
 
-// A cell's whole text in its tool tip where the column is too narrow for it, unless the model
-// has a tool tip of its own for the cell.
+// A cell's tool tip: the model's own for the cell, else the cell's text where the column is
+// too narrow for it; shown as written, as every text of the file is, never read as markup.
 class CElidedTips final : public QObject {
     Q_OBJECT
 

@@ -8,6 +8,7 @@ CStatusLine::CStatusLine(QWidget* parent)
     : QWidget(parent), m_text(new QLabel(this)), m_busy(new QProgressBar(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_text->setTextFormat(Qt::PlainText); // it may name animals of the file
     m_text->setWordWrap(true);
     m_busy->setRange(0, 0);
     m_busy->setMaximumWidth(fontMetrics().averageCharWidth() * 12);

@@ -3,6 +3,7 @@
 #include "colonyview/detailpane.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
+#include "colonyview/showntext.h"
 #include "colonyviewfixture.h"
 
 #include <QHeaderView>
@@ -93,7 +94,7 @@ TEST_F(ColonyLayoutTest, TableAndPaneFitTheWindowAtLargeFonts) {
         QHelpEvent help(QEvent::ToolTip, cell.center(),
                         table.viewport()->mapToGlobal(cell.center()));
         QApplication::sendEvent(table.viewport(), &help);
-        EXPECT_EQ(QToolTip::text().toStdString(), longest);
+        EXPECT_EQ(QToolTip::text(), CShownText::Tip(QString::fromStdString(longest)));
         QToolTip::hideText();
 
         const CDetailPane& pane = window.Detail();

@@ -4,6 +4,7 @@
 #include "colonyview/detailpane.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/registermessages.h"
+#include "colonyview/showntext.h"
 #include "colonyviewfixture.h"
 #include "pedigree/colonyinference.h"
 #include "pedigree/colonytable.h"
@@ -260,7 +261,7 @@ TEST_F(ColonyWindowTest, ARefusedCellOpensAgainWithWhatWasTypedUntilEscape) {
         const QString told =
             QString::fromStdString(resources.String(IDS_COLONY_REFUSED)).arg(reason);
         EXPECT_EQ(window->statusBar()->currentMessage(), told);
-        EXPECT_EQ(QToolTip::text(), told);
+        EXPECT_EQ(QToolTip::text(), CShownText::Tip(told));
         EXPECT_EQ(model.data(source, Qt::ToolTipRole).toString(), reason);
         EXPECT_FALSE(field(cell)->styleSheet().isEmpty());
 
