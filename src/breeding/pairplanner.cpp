@@ -237,27 +237,56 @@ long long CPairPlanner::CountPairs(std::span<const int> sires, std::span<const i
 
 std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::span<const int> dams,
                                             int colour, int litter, const std::atomic<bool>* stop) {
+    return Rank({sires, dams, std::span(&colour, 1), litter, std::nullopt}, stop).pairs;
+}
+
+PlanRanking CPairPlanner::Rank(const PlanRequest& request, const std::atomic<bool>* stop) {
     std::vector<int> ofColour;
     for (std::size_t genotype = 0; genotype < m_colourOf.size(); ++genotype) {
-        if (m_colourOf[genotype] == colour) {
+        if (std::ranges::find(request.colours, m_colourOf[genotype]) != request.colours.end()) {
             ofColour.push_back(static_cast<int>(genotype));
         }
     }
-    std::vector<PlannedPair> ranked;
-    const std::vector<int> asked(dams.begin(), dams.end());
-    for (const int sire : sires) {
-        const std::vector<GroupSweep> sweeps =
-            Sweeps(sire, IsApproximate() ? asked : std::vector<int>(), stop);
-        if (sweeps.empty()) {
-            return {};
-        }
-        for (std::size_t at = 0; at < dams.size(); ++at) {
-            const int dam = dams[at];
+    PlanRanking ranking;
+    std::vector<PlannedPair>& ranked = ranking.pairs;
+    const auto stopped = [&ranking] {
+        ranking = {};
+        ranking.stopped = true;
+        return ranking;
+    };
+    const int litter = request.litter;
+    std::vector<int> dams;              // a sire's, within the limit
+    std::vector<mpq_class> inbreedings; // of their young
+    for (const int sire : request.sires) {
+        dams.clear();
+        inbreedings.clear();
+        for (const int dam : request.dams) {
             if (dam == sire) {
                 continue;
             }
+            mpq_class inbreeding = GetInbreeding(sire, dam);
+            if (request.maxInbreeding && inbreeding > *request.maxInbreeding) {
+                ++ranking.leftOut;
+            } else {
+                dams.push_back(dam);
+                inbreedings.push_back(std::move(inbreeding));
+            }
+        }
+        if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+            return stopped();
+        }
+        if (dams.empty()) {
+            continue;
+        }
+        const std::vector<GroupSweep> sweeps =
+            Sweeps(sire, IsApproximate() ? dams : std::vector<int>(), stop);
+        if (sweeps.empty()) {
+            return stopped();
+        }
+        for (std::size_t at = 0; at < dams.size(); ++at) {
+            const int dam = dams[at];
             if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
-                return {};
+                return stopped();
             }
             if (IsApproximate()) {
                 const std::vector<std::vector<double>> young =
@@ -272,7 +301,7 @@ std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::spa
                 pair.approximate = true;
                 pair.probability = mpq_class(hit);
                 pair.litter = mpq_class(1 - std::pow(1 - hit, litter));
-                pair.inbreeding = GetInbreeding(sire, dam);
+                pair.inbreeding = inbreedings[at];
                 continue;
             }
             const std::vector<std::vector<mpz_class>> young = YoungStates(sweeps, sire, dam);
@@ -302,7 +331,7 @@ std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::spa
             mpz_pow_ui(missDenominator.get_mpz_t(), miss.get_den_mpz_t(),
                        static_cast<unsigned long>(litter));
             pair.litter = 1 - mpq_class(missNumerator, missDenominator);
-            pair.inbreeding = GetInbreeding(sire, dam);
+            pair.inbreeding = inbreedings[at];
         }
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const PlannedPair& l, const PlannedPair& r) {
@@ -311,5 +340,5 @@ std::vector<PlannedPair> CPairPlanner::Rank(std::span<const int> sires, std::spa
         }
         return std::tie(l.inbreeding, l.sire, l.dam) < std::tie(r.inbreeding, r.sire, r.dam);
     });
-    return ranked;
+    return ranking;
 }

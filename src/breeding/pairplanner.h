@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include <atomic>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,11 +17,28 @@
 struct PlannedPair {
     int sire = 0;
     int dam = 0;
-    mpq_class probability;    // that one young has the colour
+    mpq_class probability;    // that one young has the colour, or any of the colours
     mpq_class litter;         // that a litter has at least one of it
     mpq_class inbreeding;     // of their young
     bool approximate = false; // probability and litter, never to be shown as fractions
     mpq_class diversity;      // of the living colony with one young of theirs
+};
+
+// What pairs are ranked for: every sire with every dam but itself, by the chance that one
+// young has any of the colours (the sum of their chances, a colour named twice counted once),
+// leaving out the pairs whose young would be more inbred than the limit, where one is given.
+struct PlanRequest {
+    std::span<const int> sires;
+    std::span<const int> dams;
+    std::span<const int> colours;
+    int litter = 5;
+    std::optional<mpq_class> maxInbreeding;
+};
+
+struct PlanRanking {
+    std::vector<PlannedPair> pairs; // most probable first
+    std::size_t leftOut = 0;        // pairs above the limit of inbreeding
+    bool stopped = false;           // then nothing else is set
 };
 
 // The colours of a young of two animals of an answered colony, jointly over the two parents'
@@ -44,8 +62,10 @@ public:
     mpq_class GetInbreeding(int sire, int dam) { return m_kinship.GetKinship(sire, dam); }
     // How many pairs Rank weighs: every sire with every dam but itself.
     static long long CountPairs(std::span<const int> sires, std::span<const int> dams);
-    // Every sire with every dam but itself: most probable first, ties by lower inbreeding,
-    // then in file order. Empty when stopped, which is looked at before every pair.
+    // The pairs asked for: most probable first, ties by lower inbreeding, then in file order.
+    // A stop is looked at before every pair.
+    PlanRanking Rank(const PlanRequest& request, const std::atomic<bool>* stop = nullptr);
+    // The same for one colour without a limit; empty when stopped.
     std::vector<PlannedPair> Rank(std::span<const int> sires, std::span<const int> dams, int colour,
                                   int litter, const std::atomic<bool>* stop = nullptr);
 

@@ -19,6 +19,8 @@ struct PlanReportTexts {
     std::string inbreeding;
     std::string rankingTitle;
     std::string shown;
+    std::string leftOut;
+    std::string orWord;
     std::array<std::string, 6> columns;
     std::string approximate;
     std::string diversityTitle;
@@ -34,6 +36,8 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Inzuchtkoeffizient des Jungen (nach Wright): ",
      "Paare für %s, die wahrscheinlichsten zuerst:",
      "%d Paare, die ersten %d gezeigt",
+     "%d Paare ausgelassen, ihre Jungen ingezüchteter als %s",
+     " oder ",
      {"Vater", "Mutter", "ein Junges", "Wurf von %d", "Inzucht", "Vielfalt danach"},
      "Genähert: die Wahrscheinlichkeiten der Farben (nicht die Inzucht), da die genaue Rechnung "
      "für einige Loci zu viel Arbeit wäre.",
@@ -47,6 +51,8 @@ const std::array<PlanReportTexts, 2> kTexts = {{
      "Coefficient of inbreeding of the young (Wright's): ",
      "Pairs for %s, most probable first:",
      "%d pairs, the first %d shown",
+     "%d pairs left out, their young more inbred than %s",
+     " or ",
      {"Sire", "Dam", "One young", "Litter of %d", "Inbreeding", "Diversity after"},
      "Approximate: the chances of the colours (not the inbreeding), as the exact answer would be "
      "too much work for some loci.",
@@ -102,16 +108,20 @@ CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language lan
     WriteEnd(language);
 }
 
-CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language language, int colour,
-                         int litter, std::span<const PlannedPair> ranked, std::size_t candidates)
+CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language language,
+                         std::span<const int> colours, int litter,
+                         std::span<const PlannedPair> ranked, std::size_t candidates,
+                         const std::optional<LeftOut>& leftOut)
     : m_listing(listing), m_register(colony), m_sections(listing, colony.space) {
     const PlanReportTexts& texts = kTexts[language];
     WriteStart(language);
-    m_sections.WriteHeading(
-        CInferenceSections::WithText(texts.rankingTitle,
-                                     colony.colours.GetColour(colour).names[language]),
-        2);
-    WriteShown(language, ranked.size(), candidates);
+    std::string targets;
+    for (const int colour : colours) {
+        targets += (targets.empty() ? "" : texts.orWord) +
+                   colony.colours.GetColour(colour).names[language];
+    }
+    m_sections.WriteHeading(CInferenceSections::WithText(texts.rankingTitle, targets), 2);
+    WriteShown(language, ranked.size(), candidates, leftOut);
     std::vector<std::string> heads(texts.columns.begin(), texts.columns.end());
     heads[3] = CInferenceSections::WithNumber(heads[3], static_cast<std::size_t>(litter));
     CListingTable table(std::move(heads));
@@ -155,9 +165,16 @@ CPlanReport::CPlanReport(CListing& listing, const Register& colony, Language lan
     m_listing.AddLine(kIndent + CHealthReport::AssumedText(language));
 }
 
-void CPlanReport::WriteShown(Language language, std::size_t shown, std::size_t candidates) {
+void CPlanReport::WriteShown(Language language, std::size_t shown, std::size_t candidates,
+                             const std::optional<LeftOut>& leftOut) {
     m_listing.AddLine(
         kIndent + CInferenceSections::WithNumber(
                       CInferenceSections::WithNumber(kTexts[language].shown, candidates), shown));
+    if (leftOut) {
+        m_listing.AddLine(
+            kIndent + CInferenceSections::WithText(
+                          CInferenceSections::WithNumber(kTexts[language].leftOut, leftOut->pairs),
+                          CFractionText::Fraction(leftOut->limit)));
+    }
     m_listing.AddLine(" ");
 }

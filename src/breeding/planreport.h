@@ -7,6 +7,7 @@
 #include "report/listing.h"
 #include "settings/language.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,9 +26,16 @@ public:
 
     CPlanReport(CListing& listing, const Register& colony, Language language, int sire, int dam,
                 const std::vector<ItemProbability>& next, const mpq_class& inbreeding);
-    // ranked: the pairs shown, of candidates in all.
-    CPlanReport(CListing& listing, const Register& colony, Language language, int colour,
-                int litter, std::span<const PlannedPair> ranked, std::size_t candidates);
+    // The pairs a limit of inbreeding left out.
+    struct LeftOut {
+        std::size_t pairs = 0;
+        mpq_class limit;
+    };
+
+    // ranked: the pairs shown, of candidates in all, by the chance of any of the colours.
+    CPlanReport(CListing& listing, const Register& colony, Language language,
+                std::span<const int> colours, int litter, std::span<const PlannedPair> ranked,
+                std::size_t candidates, const std::optional<LeftOut>& leftOut);
     // ranked by the diversity after their young, beside the living colony's now.
     CPlanReport(CListing& listing, const Register& colony, Language language,
                 const mpq_class& diversity, std::span<const PlannedPair> ranked,
@@ -36,7 +44,8 @@ public:
 private:
     void WriteStart(Language language);
     void WriteEnd(Language language);
-    void WriteShown(Language language, std::size_t shown, std::size_t candidates);
+    void WriteShown(Language language, std::size_t shown, std::size_t candidates,
+                    const std::optional<LeftOut>& leftOut = std::nullopt);
 
     CListing& m_listing;
     const Register& m_register;

@@ -37,10 +37,13 @@ std::string CPlanTable::WritePair(const CRegister& colony, const CColourTable& c
 }
 
 std::string CPlanTable::WriteRanking(const CRegister& colony, const CColourTable& colours,
-                                     Language language, int colour, int litter,
+                                     Language language, std::span<const int> targets, int litter,
                                      std::span<const PlannedPair> ranked) {
     std::string text = CColonyTable::Heading("sire\tdam");
-    const std::string& name = colours.GetColour(colour).names[language];
+    std::string name;
+    for (const int colour : targets) {
+        name += (name.empty() ? "" : " | ") + colours.GetColour(colour).names[language];
+    }
     for (const PlannedPair& pair : ranked) {
         AddLine(text, "target", colony, pair.sire, pair.dam, name, pair.probability,
                 pair.approximate);

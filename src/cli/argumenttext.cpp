@@ -3,6 +3,8 @@
 #include "report/messagetext.h"
 #include "report/utf8.h"
 
+#include <QRegularExpression>
+
 #include <string_view>
 
 namespace {
@@ -50,4 +52,28 @@ std::string CArgumentText::Bytes(const QString& argument) {
 
 QString CArgumentText::Quote(const QString& argument) {
     return QString::fromStdString(CMessageText::Quote(Bytes(argument)));
+}
+
+std::optional<mpq_class> CArgumentText::Fraction(const QString& argument) {
+    static const QRegularExpression kFraction("^(\\d{1,9})/(\\d{1,9})$");
+    static const QRegularExpression kDecimal("^(\\d{0,9})(?:\\.(\\d{1,9}))?$");
+    mpq_class value;
+    if (const QRegularExpressionMatch fraction = kFraction.match(argument); fraction.hasMatch()) {
+        const mpz_class denominator(fraction.captured(2).toStdString());
+        if (denominator == 0) {
+            return std::nullopt;
+        }
+        value = mpq_class(mpz_class(fraction.captured(1).toStdString()), denominator);
+    } else if (const QRegularExpressionMatch decimal = kDecimal.match(argument);
+               decimal.hasMatch() && !argument.isEmpty() && argument != ".") {
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10,
+                      static_cast<unsigned long>(decimal.captured(2).size()));
+        const QString digits = decimal.captured(1) + decimal.captured(2);
+        value = mpq_class(mpz_class(digits.toStdString()), scale);
+    } else {
+        return std::nullopt;
+    }
+    value.canonicalize();
+    return value <= 1 ? std::optional(value) : std::nullopt;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <gmpxx.h>
+
+#include <optional>
 #include <string>
 
 // Command-line arguments are bytes. Every byte that is not part of a UTF-8 character is kept
@@ -15,4 +18,6 @@ public:
     static std::string Bytes(const QString& argument);
     // The argument in double quotes for a one-line message (CMessageText::Quote).
     static QString Quote(const QString& argument);
+    // A fraction from 0 to 1 written as "p/q" or as a decimal ("1/4", "0.25"), exactly.
+    static std::optional<mpq_class> Fraction(const QString& argument);
 };

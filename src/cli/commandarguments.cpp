@@ -99,9 +99,14 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
     }
     m_valuesGiven.clear();
     m_valuesSet.clear();
+    m_valueLists.clear();
     for (const QString& name : m_valueNames) {
         m_valuesSet << parser.isSet(name);
         m_valuesGiven << (parser.isSet(name) ? Unmask(parser.value(name)) : QString());
+        QStringList& values = m_valueLists.emplace_back();
+        for (const QString& value : parser.values(name)) {
+            values << Unmask(value);
+        }
     }
     if (m_withOutputFile && parser.isSet(output)) {
         m_outputFile = Unmask(parser.value(output));
@@ -139,6 +144,11 @@ std::optional<QString> CCommandArguments::GetValue(const QString& name) const {
         return std::nullopt;
     }
     return m_valuesGiven[at];
+}
+
+QStringList CCommandArguments::GetValues(const QString& name) const {
+    const qsizetype at = m_valueNames.indexOf(name);
+    return at < 0 || at >= m_valueLists.size() ? QStringList() : m_valueLists[at];
 }
 
 QString CCommandArguments::ParseError(const QCommandLineParser& parser) {

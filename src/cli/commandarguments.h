@@ -44,8 +44,11 @@ public:
     const QString& GetOutputFile() const { return m_outputFile; }
     const QString& GetChartFile() const { return m_chartFile; }
     bool IsSwitchOn(const QString& name) const { return m_switchesOn.contains(name); }
-    // The value of --NAME, nothing when it was not given.
+    // The value of --NAME, nothing when it was not given; the last where it was given more
+    // than once.
     std::optional<QString> GetValue(const QString& name) const;
+    // Every value of --NAME, in the order given.
+    QStringList GetValues(const QString& name) const;
 
     // Writes text on standard output; 0, or after a message kExitFailed when it could not.
     static int Print(const QString& text);
@@ -72,6 +75,7 @@ private:
     QStringList m_valueHints;
     QStringList m_valuesGiven; // by m_valueNames, with m_valuesSet
     QList<bool> m_valuesSet;
+    QList<QStringList> m_valueLists; // by m_valueNames
     bool m_helpWanted = false;
     QStringList m_operands;
     Language m_language = LanguageEnglish;

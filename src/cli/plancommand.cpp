@@ -16,8 +16,9 @@
 namespace {
 const char* const kUsage =
     "tamrik-cli plan FILE SIRE DAM [--exact|--approx] [--lang de|en] [--tsv] [-o FILE], or "
-    "tamrik-cli plan FILE --target COLOUR [--sires ID,ID...] [--dams ID,ID...] [--litter K] "
-    "[--top N] [--exact|--approx] [--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
+    "tamrik-cli plan FILE --target COLOUR [--target COLOUR...] [--sires ID,ID...] "
+    "[--dams ID,ID...] [--litter K] [--top N] [--max-inbreeding F] [--exact|--approx] "
+    "[--lang de|en] [--tsv] [-o FILE], or tamrik-cli plan FILE "
     "--diversity [--sires ID,ID...] [--dams ID,ID...] [--top N] [--lang de|en] [--tsv] "
     "[-o FILE]";
 constexpr int kDefaultLitter = 5;
@@ -175,6 +176,9 @@ int CPlan::OnePair() {
                                            " goes with --target or --diversity");
         }
     }
+    if (m_args.GetValue("max-inbreeding")) {
+        return CCommandArguments::Fail("--max-inbreeding goes with --target");
+    }
     const std::optional<int> sire = Parent(operands[1], Sex::Female, "sire");
     if (!sire) {
         return CCommandArguments::kExitBadInput;
@@ -213,16 +217,31 @@ int CPlan::Ranking() {
                                        " (usage: " + kUsage + ")");
     }
     const CColourTable& colours = m_objects.model.theColourTable;
-    const QString name = *m_args.GetValue("target");
     const CColourSpelling spelling(colours);
-    const int colour = spelling.Find(CArgumentText::Bytes(name)).colour;
-    if (colour < 0) {
-        QString near;
-        for (const std::string& offered : spelling.Suggest(CArgumentText::Bytes(name))) {
-            near += (near.isEmpty() ? ": " : " or ") + QString::fromStdString(offered);
+    std::vector<int> targets;
+    for (const QString& name : m_args.GetValues("target")) {
+        const int colour = spelling.Find(CArgumentText::Bytes(name)).colour;
+        if (colour < 0) {
+            QString near;
+            for (const std::string& offered : spelling.Suggest(CArgumentText::Bytes(name))) {
+                near += (near.isEmpty() ? ": " : " or ") + QString::fromStdString(offered);
+            }
+            return CCommandArguments::Fail("unknown colour name " + CArgumentText::Quote(name) +
+                                           " for --target" + (near.isEmpty() ? "" : near + "?"));
         }
-        return CCommandArguments::Fail("unknown colour name " + CArgumentText::Quote(name) +
-                                       " for --target" + (near.isEmpty() ? "" : near + "?"));
+        // Named twice, in one language or both, a colour is one target.
+        if (std::find(targets.begin(), targets.end(), colour) == targets.end()) {
+            targets.push_back(colour);
+        }
+    }
+    std::optional<mpq_class> limit;
+    if (const std::optional<QString> text = m_args.GetValue("max-inbreeding")) {
+        limit = CArgumentText::Fraction(*text);
+        if (!limit) {
+            return CCommandArguments::Fail(
+                "bad value " + CArgumentText::Quote(*text) +
+                " for --max-inbreeding: expected a fraction from 0 to 1 such as 1/4 or 0.25");
+        }
     }
     const std::optional<int> litter = ReadNumber(m_args, "litter", kDefaultLitter, kMaxLitter);
     const std::optional<int> top = ReadNumber(m_args, "top", kDefaultTop, kMaxTop);
@@ -238,7 +257,8 @@ int CPlan::Ranking() {
         return *status;
     }
     CPairPlanner planner(m_input.GetInference(), colours);
-    std::vector<PlannedPair> ranked = planner.Rank(sires, dams, colour, *litter);
+    PlanRanking ranking = planner.Rank({sires, dams, targets, *litter, limit});
+    std::vector<PlannedPair>& ranked = ranking.pairs;
     std::vector<int> parents = sires;
     parents.insert(parents.end(), dams.begin(), dams.end());
     const CColonyHealth health(m_input.GetRegister().GetPedigree(),
@@ -250,12 +270,16 @@ int CPlan::Ranking() {
     ranked.resize(std::min(ranked.size(), static_cast<std::size_t>(*top)));
     const Language language = m_args.GetLanguage();
     if (m_args.IsSwitchOn("tsv")) {
-        return Deliver(CPlanTable::WriteRanking(m_input.GetRegister(), colours, language, colour,
+        return Deliver(CPlanTable::WriteRanking(m_input.GetRegister(), colours, language, targets,
                                                 *litter, ranked));
+    }
+    std::optional<CPlanReport::LeftOut> leftOut;
+    if (limit) {
+        leftOut = CPlanReport::LeftOut{ranking.leftOut, *limit};
     }
     CListing listing;
     CPlanReport(listing, {m_input.GetRegister(), m_space, colours, m_input.GetFileName()}, language,
-                colour, *litter, ranked, candidates);
+                targets, *litter, ranked, candidates, leftOut);
     return CListingOutput::Deliver(listing, m_args.GetOutputFile());
 }
 int CPlan::DiversityRanking() {
@@ -264,9 +288,10 @@ int CPlan::DiversityRanking() {
         return CCommandArguments::Fail("unexpected argument " + CArgumentText::Quote(operands[1]) +
                                        " (usage: " + kUsage + ")");
     }
-    if (m_args.GetValue("target") || m_args.GetValue("litter")) {
-        return CCommandArguments::Fail(QString("--diversity goes without --") +
-                                       (m_args.GetValue("target") ? "target" : "litter"));
+    for (const char* option : {"target", "litter", "max-inbreeding"}) {
+        if (m_args.GetValue(option)) {
+            return CCommandArguments::Fail(QString("--diversity goes without --") + option);
+        }
     }
     const std::optional<int> top = ReadNumber(m_args, "top", kDefaultTop, kMaxTop);
     if (!top) {
@@ -302,7 +327,7 @@ int CPlanCommand::Run(const QStringList& arguments) {
     args.AcceptMoreOperands();
     args.AcceptSwitch("tsv");
     args.AcceptSwitch("diversity");
-    for (const char* option : {"target", "sires", "dams", "litter", "top"}) {
+    for (const char* option : {"target", "sires", "dams", "litter", "top", "max-inbreeding"}) {
         args.AcceptValue(option, option);
     }
     CColonyInput::AcceptMethod(args);

@@ -109,6 +109,51 @@ TEST_F(ColonyTest, PairsAreRankedByTheirChanceThenByLowerInbreedingThenInFileOrd
     EXPECT_TRUE(planner.Rank(sires, dams, Colour("Black"), 2, &stop).empty());
 }
 
+TEST_F(ColonyTest, SeveralColoursAreRankedByTheSumOfTheirChancesAndALimitLeavesPairsOut) {
+    const Pedigree pedigree = {Animal("Golden Agouti"), Animal("Black"),
+                               Animal("Golden Agouti", 0, 1), Animal("Black"), Animal("Lilac")};
+    const CColonyInference colony(space, colours, pedigree);
+    ASSERT_EQ(colony.GetOutcome(), CColonyInference::Outcome::Answered);
+    CPairPlanner planner(colony, colours);
+    const std::vector<int> sires = {0, 4};
+    const std::vector<int> dams = {1, 2, 3};
+    const std::vector<int> black = {Colour("Black")};
+    const std::vector<int> both = {Colour("Black"), Colour("Golden Agouti"), Colour("Black")};
+    const PlanRanking one = planner.Rank({sires, dams, black, 3, std::nullopt});
+    const PlanRanking any = planner.Rank({sires, dams, both, 3, std::nullopt});
+    ASSERT_EQ(any.pairs.size(), 6u);
+    EXPECT_EQ(any.leftOut, 0u);
+    for (const PlannedPair& pair : any.pairs) {
+        const std::vector<ItemProbability> next = planner.GetNextColours(pair.sire, pair.dam);
+        mpq_class sum = 0;
+        for (const ItemProbability& colour : next) {
+            sum += colour.item == Colour("Black") || colour.item == Colour("Golden Agouti")
+                       ? colour.probability
+                       : 0;
+        }
+        EXPECT_EQ(pair.probability, sum) << pair.sire << " " << pair.dam;
+        const auto alone = std::ranges::find_if(one.pairs, [&pair](const PlannedPair& other) {
+            return other.sire == pair.sire && other.dam == pair.dam;
+        });
+        ASSERT_NE(alone, one.pairs.end());
+        EXPECT_GE(pair.probability, alone->probability);
+    }
+    // The father with his daughter is inbred by 1/4: left out by any lower limit.
+    for (const auto& [limit, leftOut] :
+         {std::pair{mpq_class(0), 1u}, std::pair{mpq_class(1, 4), 0u}}) {
+        const PlanRanking limited = planner.Rank({sires, dams, both, 3, limit});
+        EXPECT_EQ(limited.leftOut, leftOut);
+        EXPECT_EQ(limited.pairs.size(), 6u - leftOut);
+        for (const PlannedPair& pair : limited.pairs) {
+            EXPECT_LE(pair.inbreeding, limit);
+        }
+    }
+    const std::atomic<bool> stop = true;
+    const PlanRanking stopped = planner.Rank({sires, dams, both, 3, mpq_class(0)}, &stop);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_TRUE(stopped.pairs.empty());
+}
+
 TEST(PairPlanner, CountsEverySireWithEveryDamButItself) {
     const std::vector<int> some = {0, 1, 2};
     const std::vector<int> others = {1, 2, 3, 4};

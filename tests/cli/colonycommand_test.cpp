@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gmpxx.h>
+
+#include <map>
+
 namespace {
 struct Outcome {
     int status = -1;
@@ -168,6 +172,68 @@ TEST(ColonyCommand, PlanTablesOfOnePairAndOfARanking) {
                                      "0.2500 (1/4)\n"));
 }
 
+// The fraction of each pair's target line.
+std::map<QByteArray, QByteArray> Targets(const QByteArray& table) {
+    std::map<QByteArray, QByteArray> targets;
+    for (const QByteArray& line : table.split('\n')) {
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.size() == 6 && fields[0] == "target") {
+            targets[fields[1] + " " + fields[2]] = fields[4];
+        }
+    }
+    return targets;
+}
+
+TEST(ColonyCommand, SeveralTargetsAreRankedByTheirSumAndALimitOfInbreedingLeavesPairsOut) {
+    const QStringList plan = {"plan", "colony_small.csv", "--tsv", "--top", "100"};
+    const Outcome black = RunCli(plan + QStringList{"--target", "Black"});
+    const Outcome lilac = RunCli(plan + QStringList{"--target", "lilac"});
+    const Outcome both = RunCli(
+        plan + QStringList{"--target", "Black", "--target", "Platin", "--target", "Schwarz"});
+    ASSERT_EQ(both.status, 0) << both.err.toStdString();
+    EXPECT_TRUE(both.out.contains("\ntarget\tAmon\tBela\tBlack | Lilac\t"))
+        << both.out.toStdString();
+    const std::map<QByteArray, QByteArray> one = Targets(black.out);
+    const std::map<QByteArray, QByteArray> other = Targets(lilac.out);
+    const std::map<QByteArray, QByteArray> sum = Targets(both.out);
+    ASSERT_EQ(sum.size(), 9u);
+    for (const auto& [pair, fraction] : sum) {
+        EXPECT_EQ(mpq_class(fraction.toStdString()),
+                  mpq_class(one.at(pair).toStdString()) + mpq_class(other.at(pair).toStdString()))
+            << pair.toStdString();
+    }
+
+    // 1/8 and its decimal leave out the same pairs, those inbred by 1/4.
+    const Outcome limited =
+        RunCli(plan + QStringList{"--target", "Black", "--max-inbreeding", "1/8"});
+    ASSERT_EQ(limited.status, 0) << limited.err.toStdString();
+    EXPECT_EQ(RunCli(plan + QStringList{"--target", "Black", "--max-inbreeding", ".125"}).out,
+              limited.out);
+    EXPECT_LT(Targets(limited.out).size(), one.size());
+    EXPECT_FALSE(limited.out.contains("\t1/4\t"));
+    const Outcome unrelated =
+        RunCli(plan + QStringList{"--target", "Black", "--max-inbreeding", "0"});
+    const std::size_t leftOut = one.size() - Targets(unrelated.out).size();
+    EXPECT_GT(leftOut, 0u);
+    const Outcome listing =
+        RunCli({"plan", "colony_small.csv", "--target", "Black", "--max-inbreeding", "0"});
+    EXPECT_TRUE(listing.out.contains("\n/// Pairs for Black, most probable first:\n"));
+    EXPECT_TRUE(listing.out.contains("\n    " +
+                                     QByteArray::number(static_cast<qulonglong>(leftOut)) +
+                                     " pairs left out, their young more inbred than 0/1\n"))
+        << listing.out.toStdString();
+    const Outcome german = RunCli({"plan", "colony_small.csv", "--target", "Black", "--target",
+                                   "Lilac", "--max-inbreeding", "1", "--lang", "de"});
+    EXPECT_TRUE(german.out.contains("Paare f\xC3\xBCr Schwarz oder Platin, die wahrscheinlichsten "
+                                    "zuerst:"))
+        << german.out.toStdString();
+    EXPECT_TRUE(german.out.contains("\n    0 Paare ausgelassen, ihre Jungen ingez\xC3\xBC"
+                                    "chteter als 1/1\n"));
+    // Without the limit, the listing is as it was.
+    EXPECT_FALSE(
+        RunCli({"plan", "colony_small.csv", "--target", "Black"}).out.contains("left out"));
+}
+
 TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
     const QTemporaryDir folder;
     const QString impossible = folder.filePath("impossible.csv");
@@ -225,6 +291,21 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         {{"plan", "colony_small.csv", "--target", "Black", "--litter", "0"}, 2, "--litter"},
         {{"plan", "colony_small.csv", "--target", "Black", "--litter", "21"}, 2, "1 to 20"},
         {{"plan", "colony_small.csv", "--target", "Black", "--top", "10001"}, 2, "--top"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--target", "Blak"},
+         2,
+         "unknown colour name \"Blak\" for --target: Black?"},
+        {{"plan", "colony_small.csv", "Cato", "Dora", "--max-inbreeding", "1/4"},
+         2,
+         "--max-inbreeding goes with --target"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--max-inbreeding", "1/0"},
+         2,
+         "bad value \"1/0\" for --max-inbreeding"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--max-inbreeding", "1.5"},
+         2,
+         "a fraction from 0 to 1"},
+        {{"plan", "colony_small.csv", "--target", "Black", "--max-inbreeding", "1/4x"},
+         2,
+         "--max-inbreeding"},
         {{"plan", "colony_small.csv", "--target", "Black", "--sires", "Dora"}, 2, "not a sire"},
         {{"plan", crowded, "--target", "Black"}, 2, "420 candidate pairs, at most 400"},
         {{"colony", "colony_small.csv", "Cato", "Dora", "Cato"}, 2, "\"Cato\" named twice"},
