@@ -48,10 +48,11 @@ CPedigreePaper::CPedigreePaper(const CRegister& colony, const CColonyInference& 
     const ItemProbability& likely = posterior.GetGenotypes().front();
     m_likelyGenotype = CInferenceTable::GenotypeText(inference.GetGroups().GetSpace(), likely.item);
     m_likelyChance = likely.probability;
+    m_likelyApproximate = posterior.AreGenotypesApproximate();
     const CLocusTable& loci = inference.GetGroups().GetSpace().GetLoci();
     for (const CarriedAllele& carried : posterior.GetCarried()) {
-        m_carried.push_back(
-            {loci.GetLocus(carried.locus).symbols[carried.allele], carried.probability});
+        m_carried.push_back({loci.GetLocus(carried.locus).symbols[carried.allele],
+                             carried.probability, carried.approximate});
     }
     const PedigreeAnimal& record = colony.GetAnimal(animal);
     if (record.sire >= 0 && record.dam >= 0) {
@@ -90,7 +91,7 @@ CPedigreePaper::Box CPedigreePaper::MakeBox(int animal) const {
     }
     if (box.genotype.empty()) {
         const CAnimalPosterior posterior = m_inference.GetPosterior(animal);
-        if (posterior.GetGenotypes().size() == 1) {
+        if (posterior.GetGenotypes().size() == 1 && !posterior.AreGenotypesApproximate()) {
             box.genotype = CInferenceTable::GenotypeText(m_inference.GetGroups().GetSpace(),
                                                          posterior.GetGenotypes().front().item);
         }

@@ -35,6 +35,7 @@ public:
     struct Chance {
         std::string allele;
         mpq_class probability;
+        bool approximate = false; // then the probability is not exact
     };
 
     // generations: of ancestors, kMinGenerations to kMaxGenerations. columns: the register's
@@ -56,6 +57,7 @@ public:
     // The most probable genotype and its chance.
     const std::string& GetLikelyGenotype() const { return m_likelyGenotype; }
     const mpq_class& GetLikelyChance() const { return m_likelyChance; }
+    bool IsLikelyApproximate() const { return m_likelyApproximate; }
     // Each recessive allele the animal may carry unseen, in locus order.
     const std::vector<Chance>& GetCarried() const { return m_carried; }
     // Wright's coefficient of inbreeding: the kinship of its parents.
@@ -74,6 +76,7 @@ private:
     std::vector<Field> m_fields;
     std::string m_likelyGenotype;
     mpq_class m_likelyChance;
+    bool m_likelyApproximate = false;
     std::vector<Chance> m_carried;
     mpq_class m_inbreeding;
 };

@@ -13,7 +13,8 @@
 
 namespace {
 const char* const kUsage = "tamrik-cli pedigree FILE ID [--generations 3|4] "
-                           "[--columns NAME,NAME...] [--lang de|en] -o FILE.pdf|FILE.svg";
+                           "[--columns NAME,NAME...] [--exact|--approx] [--lang de|en] "
+                           "-o FILE.pdf|FILE.svg";
 
 // The register's columns of the names given, or nothing after a message.
 std::optional<std::vector<int>> Columns(const CRegister& colony, const QString& names) {
@@ -41,6 +42,7 @@ int CPedigreeCommand::Run(const QStringList& arguments) {
     CCommandArguments args(kUsage, {"FILE", "ID"}, true);
     args.AcceptValue("generations", "N");
     args.AcceptValue("columns", "NAMES");
+    CColonyInput::AcceptMethod(args);
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
@@ -66,6 +68,9 @@ int CPedigreeCommand::Run(const QStringList& arguments) {
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
+    if (const std::optional<int> status = input.ReadMethod(args)) {
+        return *status;
+    }
     int animal = -1;
     if (const std::optional<int> status =
             input.ReadWithAnimal(args.GetOperands()[0], args.GetOperands()[1], animal)) {

@@ -209,9 +209,15 @@ qreal CPaperLayout::AddGenetics(const CPedigreePaper& paper, const CPaperTexts& 
         AddText({QRectF(m_margin, top, width, line), text, kTextPixels});
         top += line;
     };
-    add(texts.likely.arg(FromUtf8(paper.GetLikelyGenotype()), Decimal(paper.GetLikelyChance())));
-    for (const CPedigreePaper::Chance& chance : paper.GetCarried()) {
-        add(texts.carries.arg(FromUtf8(chance.allele), Decimal(chance.probability)));
+    // A chance the inference could only approximate says so.
+    const auto chance = [&texts](const mpq_class& value, bool approximate) {
+        return approximate ? texts.approximate.arg(Decimal(value)) : Decimal(value);
+    };
+    add(texts.likely.arg(FromUtf8(paper.GetLikelyGenotype()),
+                         chance(paper.GetLikelyChance(), paper.IsLikelyApproximate())));
+    for (const CPedigreePaper::Chance& carried : paper.GetCarried()) {
+        add(texts.carries.arg(FromUtf8(carried.allele),
+                              chance(carried.probability, carried.approximate)));
     }
     if (paper.GetCarried().empty()) {
         add(texts.nothingHidden);

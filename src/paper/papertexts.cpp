@@ -20,5 +20,6 @@ CPaperTexts CPaperTexts::Load(const CStringSource& strings) {
         texts.generations[generation] = text(IDS_PAPER_GENERATION + static_cast<int>(generation));
     }
     texts.nothingHidden = text(IDS_PAPER_NOTHING_HIDDEN);
+    texts.approximate = text(IDS_PAPER_APPROXIMATE);
     return texts;
 }

@@ -20,6 +20,7 @@ inline constexpr int IDS_PAPER_MADE = 33609;       // "%1" date
 inline constexpr int IDS_PAPER_DATE_FORMAT = 33610;
 inline constexpr int IDS_PAPER_GENERATION = 33611; // to 33615: the animal, its parents, ...
 inline constexpr int IDS_PAPER_NOTHING_HIDDEN = 33616;
+inline constexpr int IDS_PAPER_APPROXIMATE = 33617; // "%1": a chance worked out approximately
 
 // The words of a pedigree paper from a resource set; the register's values come in the
 // output language with the paper's data.
@@ -39,4 +40,5 @@ struct CPaperTexts {
     QString dateFormat;
     std::array<QString, 5> generations;
     QString nothingHidden;
+    QString approximate;
 };

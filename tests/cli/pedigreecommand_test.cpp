@@ -48,6 +48,21 @@ TEST_F(PedigreeCommand, PdfHoldsEveryAncestorAndTheColonysAnswer) {
     EXPECT_GT(compared, 0);
 }
 
+// An answer the inference could only approximate is marked on the paper, chance by chance.
+TEST_F(PedigreeCommand, MarksApproximateChances) {
+    for (const char* method : {"--exact", "--approx"}) {
+        const CliOutcome made = Run({"pedigree", "four.csv", "x", method, "-o", "x.pdf"});
+        ASSERT_EQ(made.status, 0) << made.err.toStdString();
+        const QString text = PdfText("x.pdf");
+        const QRegularExpression carries("Carries \\S+: \\d\\.\\d{4}(, approximate)?\n");
+        int lines = 0;
+        for (auto match = carries.globalMatch(text); match.hasNext(); ++lines) {
+            EXPECT_EQ(match.next().hasCaptured(1), QString(method) == "--approx") << method;
+        }
+        EXPECT_GT(lines, 0);
+    }
+}
+
 TEST_F(PedigreeCommand, TakesTheBreedersDetailsFromTheSettings) {
     QSettings user(config.filePath("user/Kestrane Software/Velmora.conf"), QSettings::IniFormat);
     user.setValue("Version 2.2/Breeder/Name", "Gerda Sandmann");
