@@ -147,7 +147,12 @@ void CTamrikApp::ShowMainWindow() {
 void CTamrikApp::AddApplicationCommands() {
     m_router.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_router.Add(ID_FILE_NEW, [this] { m_document->OnNewDocument(); });
-    m_router.Add(ID_FILE_OPEN, [this] { Remember(m_document->OnFileOpen()); });
+    // A register chosen here opens in a colony window, as one named or dropped does.
+    m_router.Add(ID_FILE_OPEN, [this] {
+        if (const QString path = m_document->AskOpenName(); !path.isEmpty()) {
+            OpenFile(path);
+        }
+    });
     for (int entry = 0; entry < kRecentFileCount; ++entry) {
         m_router.Add(ID_FILE_MRU_FILE1 + entry, [this, entry] { OnRecentFile(entry); });
     }

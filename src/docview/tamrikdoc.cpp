@@ -109,16 +109,18 @@ const CChartData* CTamrikDoc::GetChart() {
 }
 
 bool CTamrikDoc::OnFileOpen() {
+    const QString path = AskOpenName();
+    return !path.isEmpty() && OpenDocument(path);
+}
+
+QString CTamrikDoc::AskOpenName() const {
     QString path = AskFileName(false);
-    if (path.isEmpty()) {
-        return false;
-    }
     // The name as typed when there is such a file; the default extension only when there is
     // none, as the dialog's own suffix would hide a file named without one.
-    if (!QFileInfo::exists(path) && QFileInfo(path).suffix().isEmpty()) {
+    if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo(path).suffix().isEmpty()) {
         path += DocString(DocFilterExtension);
     }
-    return OpenDocument(path);
+    return path;
 }
 
 bool CTamrikDoc::OpenDocument(const QString& path) {

@@ -40,6 +40,9 @@ public:
     // Open (57601): asks for a file with the file dialog, then opens it; false when the
     // dialog was cancelled or the file could not be read.
     bool OnFileOpen();
+    // The file Open's dialog asks for, with the default extension where the name typed has
+    // none and names no file; empty when the dialog was cancelled.
+    QString AskOpenName() const;
     // Opens a named file (command line, dropped files): the listing takes its lines and the
     // views show it from the top; a file that cannot be read is reported and nothing changes.
     bool OpenDocument(const QString& path);

@@ -4,6 +4,7 @@
 #include "app/commandids.h"
 #include "app/mainframe.h"
 #include "app/statusbar.h"
+#include "colonyview/colonymodel.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindow.h"
 #include "colonyview/colonywindows.h"
@@ -12,7 +13,9 @@
 #include "settings/settingsstore.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -166,6 +169,39 @@ TEST_F(TamrikAppTest, AFileMeantAsARegisterThatIsNoneIsRefusedWithTheReason) {
         EXPECT_TRUE(m_driver->m_seen[0].text.contains(name[0] == 'e' ? "id" : "UTF-16"));
         Exit();
     }
+}
+
+TEST_F(TamrikAppTest, FileOpenOpensARegisterInAColonyWindowAndRefusesOneThatDoesNotRead) {
+    InstallProgram();
+    const QString colony = m_root.filePath("export.csv");
+    WriteFile(colony, "id;sex;\"Name, Rufname\"\r\nA;m;Ann\r\n");
+    const QString broken = m_root.filePath("broken.csv");
+    WriteFile(broken, "notes;sex\r\nA;m\r\n");
+    ASSERT_TRUE(Start(CModalDriver::Accept));
+    const std::string first(m_app->GetListing().GetLine(0));
+    const int lines = m_app->GetListing().GetLineCount();
+    for (const QString& path : {colony, broken}) {
+        SCOPED_TRACE(path.toStdString());
+        m_driver.emplace([path](QDialog& modal, const CModalDriver::Seen&) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+                auto* field = qobject_cast<QLineEdit*>(dialog->focusWidget());
+                ASSERT_NE(field, nullptr);
+                field->setText(path);
+                QTest::keyClick(field, Qt::Key_Return);
+            } else {
+                modal.accept();
+            }
+        });
+        m_app->OnCommand(ID_FILE_OPEN);
+        ASSERT_EQ(m_app->GetListing().GetLineCount(), lines);
+        EXPECT_EQ(std::string(m_app->GetListing().GetLine(0)), first);
+    }
+    ASSERT_EQ(m_app->Colonies().Windows().size(), 1);
+    EXPECT_EQ(m_app->Colonies().Windows()[0]->Model().GetRegister().GetColumnName(2),
+              "Name, Rufname");
+    EXPECT_EQ(m_driver->Classes(), (std::vector<std::string>{"QFileDialog", kMessageBox}));
+    EXPECT_TRUE(m_driver->m_seen[1].text.contains("broken.csv"));
+    Exit();
 }
 
 TEST_F(TamrikAppTest, GeometryIsStoredAtExitAndRestoredAtTheNextStartUnchanged) {
