@@ -303,6 +303,9 @@ TEST(ColonyWindows, TellsARegisterByItsHeaderAndNeverOpensAFifo) {
     EXPECT_FALSE(CColonyWindows::IsRegister(write("listing.txt", "Velmora\r\n")));
     // Files meant as registers, to be read or refused as such, never shown as text.
     EXPECT_TRUE(CColonyWindows::IsRegister(write("export", "id;sex;\"Name, Rufname\"\r\n")));
+    // A German export with umlauts, under a name of no register: its headings tell it.
+    EXPECT_TRUE(CColonyWindows::IsRegister(
+        write("zucht.txt", "Name;Geschlecht;Farbe;Vater;Mutter\nZüchterin;w;Schwarz;;\n")));
     EXPECT_TRUE(CColonyWindows::IsRegister(write("no id.CSV", "notes,sex\na,m\n")));
     EXPECT_FALSE(CColonyWindows::IsRegister(write("old", "notes,sex\rx,m\rid\r")));
     EXPECT_TRUE(CColonyWindows::IsRegister(write("cr only", "sex,id\rx,m\r")));

@@ -1,4 +1,5 @@
-// Any bytes read as a colony register: either an error of one line, or a register whose
+// Any bytes read as a colony register, with the problems of its fields refused and kept:
+// either an error of one line, or a register whose
 // animals and parents hang together, whose header is told as a register's, and that writes
 // back the same bytes. Edits taken from the
 // input itself are either refused, leaving the bytes as they were, or give bytes that read back
@@ -68,6 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     RegisterError error;
     std::optional<CRegister> colony = CRegister::Read(bytes, tables.colours, tables.space, error);
+    // Read with the problems of its fields kept: the same bytes, each problem at a field, and
+    // none exactly where the register reads without.
+    RegisterError kept;
+    if (const std::optional<CRegister> lenient =
+            CRegister::Read(bytes, tables.colours, tables.space, kept, FieldProblems::Keep)) {
+        Require(lenient->Write() == bytes);
+        Require(colony.has_value() == !lenient->HasProblems());
+        for (const CellProblem& problem : lenient->GetProblems()) {
+            Require(problem.animal >= 0 && problem.animal < lenient->GetAnimalCount());
+            Require(problem.column >= 0 && problem.column < lenient->GetColumnCount());
+            CheckError(problem.error);
+        }
+        CheckAnimals(*lenient);
+    } else {
+        Require(!colony);
+        CheckError(kept);
+    }
     if (!colony) {
         CheckError(error);
         return 0;
