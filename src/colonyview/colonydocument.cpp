@@ -39,9 +39,14 @@ bool CColonyDocument::SaveTo(const QString& path, QString& error) {
     }
     const bool renamed = path != m_path;
     m_path = path;
+    m_stamp = CFileStamp::Written(path, m_model.GetRegister().Write());
     m_model.UndoStack().setClean();
     if (renamed) {
         emit TitleChanged(GetWindowTitle());
     }
     return true;
+}
+
+bool CColonyDocument::ChangedOnDisk(const QString& path) const {
+    return m_stamp.IsValid() && CFileStamp::SameFile(path, m_path) && !m_stamp.Matches(path);
 }

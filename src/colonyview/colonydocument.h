@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colonyview/filestamp.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,6 +26,11 @@ public:
     // Writes the register atomically to the path, which the document then takes; false with
     // the reason.
     bool SaveTo(const QString& path, QString& error);
+    // The file as it was read, taken by whoever read it; the saves stamp it themselves.
+    void SetStamp(CFileStamp stamp) { m_stamp = std::move(stamp); }
+    // Whether saving to the path would write over the document's own file changed on disk
+    // since it was read or saved (gone counts as changed). False while there is no stamp.
+    bool ChangedOnDisk(const QString& path) const;
 
 signals:
     void TitleChanged(const QString& title);
@@ -32,4 +39,5 @@ private:
     CColonyModel& m_model;
     const CResourceSet& m_resources;
     QString m_path;
+    CFileStamp m_stamp;
 };

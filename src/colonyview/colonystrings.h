@@ -76,5 +76,10 @@ inline constexpr int IDS_COLONY_COLOUR_TIP = 33364;
 inline constexpr int IDS_COLONY_APPROXIMATE = 33365;
 inline constexpr int IDS_PLANNER_DIVERSITY = 33555;
 inline constexpr int IDS_PLANNER_BY_DIVERSITY = 33556;
+// The register's file changed on disk since it was read or saved: the question, "%1" the
+// file's name, and its buttons.
+inline constexpr int IDS_COLONY_CHANGED_ON_DISK = 33340;
+inline constexpr int IDS_COLONY_OVERWRITE = 33341;
+inline constexpr int IDS_COLONY_SAVE_ELSEWHERE = 33342;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

@@ -1,5 +1,6 @@
 #include "colonyview/colonywindow.h"
 
+#include "colonyview/changedfilequestion.h"
 #include "colonyview/colonydelegate.h"
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonymodel.h"
@@ -435,6 +436,16 @@ bool CColonyWindow::SaveAs() {
 }
 
 bool CColonyWindow::SaveTo(const QString& path) {
+    if (m_document->ChangedOnDisk(path)) {
+        switch (CChangedFileQuestion::Ask(this, m_context.resources, m_document->GetName())) {
+        case CChangedFileQuestion::Answer::Overwrite:
+            break;
+        case CChangedFileQuestion::Answer::SaveElsewhere:
+            return SaveAs();
+        case CChangedFileQuestion::Answer::Cancel:
+            return false;
+        }
+    }
     QString error;
     if (!m_document->SaveTo(path, error)) {
         CMessageBox(this).Show((Text(IDS_COLONY_CANT_SAVE) + "\n" + error).toStdString(),

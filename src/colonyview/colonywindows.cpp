@@ -1,7 +1,9 @@
 #include "colonyview/colonywindows.h"
 
+#include "colonyview/colonydocument.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindow.h"
+#include "colonyview/filestamp.h"
 #include "colonyview/registermessages.h"
 #include "dialogs/messagebox.h"
 #include "genetics/colourtable.h"
@@ -66,6 +68,23 @@ CColonyWindow* CColonyWindows::NewColony() {
 }
 
 CColonyWindow* CColonyWindows::OpenColony(QString path) {
+    // Two windows of one file would each save over the other's work: the open one is shown.
+    for (CColonyWindow* window : Windows()) {
+        if (const QString& open = window->Document().GetPath();
+            !open.isEmpty() && CFileStamp::SameFile(open, path)) {
+            m_recent.Add(path);
+            emit RecentChanged();
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return window;
+        }
+    }
+    // Taken before the read: a change while it reads is one the save will ask about.
+    const CFileStamp read = QFileInfo(path).size() <= static_cast<qint64>(CRegister::kMaxFileSize)
+                                ? CFileStamp::Of(path)
+                                : CFileStamp();
     RegisterError error;
     std::optional<CRegister> colony = CRegister::ReadFile(QFile::encodeName(path).toStdString(),
                                                           m_context.colours, m_space, error);
@@ -81,8 +100,11 @@ CColonyWindow* CColonyWindows::OpenColony(QString path) {
     }
     m_recent.Add(path);
     emit RecentChanged();
-    return Show(new CColonyWindow(m_context, std::move(*colony), QFileInfo(path).absoluteFilePath(),
-                                  CColonyWindow::ProgressCompute(m_context)));
+    CColonyWindow* window =
+        Show(new CColonyWindow(m_context, std::move(*colony), QFileInfo(path).absoluteFilePath(),
+                               CColonyWindow::ProgressCompute(m_context)));
+    window->Document().SetStamp(read);
+    return window;
 }
 
 CColonyWindow* CColonyWindows::OpenColonyDialog() {
