@@ -1,7 +1,5 @@
 #include "breeding/detectioncurve.h"
 
-#include <vector>
-
 void CDetectionCurve::Add(unsigned shows, const mpz_class& weight) {
     m_misses[kWhole - shows] += weight;
     m_total += weight;
@@ -26,29 +24,22 @@ mpq_class CDetectionCurve::GetDetection(int young) const {
 }
 
 int CDetectionCurve::GetYoungFor(const mpq_class& confidence, int most) const {
-    if (m_total == 0) {
+    // The detection grows with the young: halving finds the least that reaches it.
+    const auto reaches = [&](int young) { return GetDetection(young) >= confidence; };
+    if (m_total == 0 || !reaches(most)) {
         return 0;
     }
-    // Missed over the whole at most 1 - confidence: missed * den <= (den - num) * total * whole.
-    const mpz_class allowed = (confidence.get_den() - confidence.get_num()) * m_total;
-    std::vector<mpz_class> powers;
-    for (const auto& entry : m_misses) {
-        powers.emplace_back(entry.second);
-    }
-    mpz_class whole = 1;
-    for (int young = 1; young <= most; ++young) {
-        mpz_class missed = 0;
-        std::size_t index = 0;
-        for (const auto& entry : m_misses) {
-            powers[index] *= entry.first;
-            missed += powers[index++];
-        }
-        whole *= kWhole;
-        if (missed * confidence.get_den() <= allowed * whole) {
-            return young;
+    int low = 1;
+    int high = most;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (reaches(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
-    return 0;
+    return low;
 }
 
 mpq_class CDetectionCurve::GetCarrierAfter(const mpq_class& carrier, const mpq_class& detection) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 CTestMating::CTestMating(const CColonyInference& inference, const CColourTable& colours, int animal,
                          const std::atomic<bool>* stop)
@@ -75,9 +74,10 @@ std::vector<std::vector<CTestMating::Part>> CTestMating::Parts(const Joint& join
                                                                const CarriedAllele& allele) const {
     const CLocusGroups& groups = m_inference.GetGroups();
     const CGenotypeSpace& space = groups.GetSpace();
+    const int first = m_offspring.GetCross(0, 0);
     std::vector<std::vector<Part>> parts;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
-        std::map<std::tuple<bool, int, int>, mpz_class> merged;
+        std::map<std::tuple<bool, int>, mpz_class> merged;
         for (const Entry& entry : joint[static_cast<std::size_t>(group)]) {
             int animal = 0;
             int mate = 0;
@@ -93,18 +93,41 @@ std::vector<std::vector<CTestMating::Part>> CTestMating::Parts(const Joint& join
                     carries = held.first == allele.allele || held.second == allele.allele;
                 }
             }
-            merged[{carries, animal, mate}] += entry.weight;
+            merged[{carries, m_offspring.GetCross(animal, mate) - first}] += entry.weight;
         }
         std::vector<Part>& own = parts.emplace_back();
+        mpz_class divisor = 0;
         for (const auto& [key, weight] : merged) {
-            own.push_back({std::get<1>(key), std::get<2>(key), std::get<0>(key), weight});
+            own.push_back({std::get<1>(key), std::get<0>(key), weight});
+            mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), weight.get_mpz_t());
+        }
+        for (Part& part : own) {
+            mpz_divexact(part.weight.get_mpz_t(), part.weight.get_mpz_t(), divisor.get_mpz_t());
         }
     }
     return parts;
 }
 
+std::span<const COffspringColours::ColourWeight> CTestMating::CCrossWeights::Get(int cross) {
+    std::pair<int, int>& span = m_spans[static_cast<std::size_t>(cross)];
+    if (span.first < 0) {
+        span.first = static_cast<int>(m_weights.size());
+        m_offspring.AddWeights(cross, m_weights);
+        span.second = static_cast<int>(m_weights.size()) - span.first;
+    }
+    return std::span(m_weights).subspan(static_cast<std::size_t>(span.first),
+                                        static_cast<std::size_t>(span.second));
+}
+
+unsigned& CTestMating::CCrossWeights::Kept(int cross, bool& known) {
+    const auto at = static_cast<std::size_t>(cross);
+    known = m_rounds[at] == m_round;
+    m_rounds[at] = m_round;
+    return m_kept[at];
+}
+
 MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele& allele,
-                               const mpq_class& confidence) const {
+                               const mpq_class& confidence, CCrossWeights& crosses) const {
     const int carrierGroup = m_inference.GetGroups().GetGroupOf(allele.locus);
     const std::vector<std::vector<Part>> parts = Parts(joint, allele);
     // Walks every combination of the groups' parts of the pair in which the animal carries the
@@ -125,18 +148,17 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
         std::vector<std::size_t> at(chosen.size(), 0);
         std::vector<mpz_class> products(chosen.size() + 1, 1);
         std::size_t from = 0; // the first group whose part changed
+        const int first = m_offspring.GetCross(0, 0);
         for (bool more = true; more;) {
-            int animal = 0;
-            int other = 0;
+            int cross = first;
             for (std::size_t group = 0; group < chosen.size(); ++group) {
                 const Part& part = *chosen[group][at[group]];
-                animal += part.animal;
-                other += part.mate;
+                cross += part.cross;
                 if (weighed && group >= from) {
                     products[group + 1] = products[group] * part.weight;
                 }
             }
-            visit(m_offspring.GetCross(animal, other), products.back());
+            visit(cross, products.back());
             more = false;
             for (std::size_t group = chosen.size(); group-- > 0 && !more;) {
                 more = ++at[group] < chosen[group].size();
@@ -153,22 +175,28 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
     const COffspringColours::ColourSet showing = ~without;
     MateTest test;
     test.mate = mate;
-    std::unordered_map<int, unsigned> shows; // per cross
-    std::vector<COffspringColours::ColourWeight> weights;
+    crosses.NextRound();
+    std::vector<mpz_class>& byShows = crosses.GetByShows();
     walk(true, true, [&](int cross, const mpz_class& weight) {
-        auto [at, added] = shows.try_emplace(cross, 0U);
-        if (added) {
-            weights.clear();
-            m_offspring.AddWeights(cross, weights);
-            for (const COffspringColours::ColourWeight& colour : weights) {
+        bool known = false;
+        unsigned& shows = crosses.Kept(cross, known);
+        if (!known) {
+            shows = 0;
+            for (const COffspringColours::ColourWeight& colour : crosses.Get(cross)) {
                 if ((showing >> colour.colour & 1U) != 0) {
-                    at->second += colour.weight;
+                    shows += colour.weight;
                 }
             }
         }
-        test.curve.Add(at->second, weight);
+        byShows[shows] += weight;
         test.showing |= m_offspring.GetColours(cross) & showing;
     });
+    for (unsigned shows = 0; shows < byShows.size(); ++shows) {
+        if (byShows[shows] != 0) {
+            test.curve.Add(shows, byShows[shows]);
+            byShows[shows] = 0;
+        }
+    }
     test.young = test.curve.GetYoungFor(confidence, kMaxYoung);
     test.detection = test.curve.GetDetection(test.young > 0 ? test.young : kMaxYoung);
     if (test.young > 0) {
@@ -184,6 +212,7 @@ std::vector<AlleleTest> CTestMating::Test(std::span<const int> mates, const mpq_
     }
     const CGenotypeSpace& space = m_inference.GetGroups().GetSpace();
     std::vector<AlleleTest> tests;
+    CCrossWeights crosses(m_offspring);
     for (const CarriedAllele& allele : m_alleles) {
         AlleleTest& test = tests.emplace_back();
         test.locus = allele.locus;
@@ -197,13 +226,14 @@ std::vector<AlleleTest> CTestMating::Test(std::span<const int> mates, const mpq_
         }
         const Joint joint = PairJoint(mate, 0);
         for (std::size_t index = 0; index < m_alleles.size(); ++index) {
-            tests[index].mates.push_back(TestMate(mate, joint, m_alleles[index], confidence));
+            tests[index].mates.push_back(
+                TestMate(mate, joint, m_alleles[index], confidence, crosses));
         }
     }
     for (std::size_t index = 0; index < m_alleles.size(); ++index) {
         tests[index].mates.push_back(TestMate(kBoughtMate,
                                               PairJoint(kBoughtMate, tests[index].boughtGenotype),
-                                              m_alleles[index], confidence));
+                                              m_alleles[index], confidence, crosses));
     }
     for (AlleleTest& test : tests) {
         std::stable_sort(test.mates.begin(), test.mates.end(),

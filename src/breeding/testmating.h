@@ -65,20 +65,45 @@ private:
         mpz_class weight;
     };
     using Joint = std::vector<std::vector<Entry>>; // per group
-    // The same with each animal's pairs at the group's loci as a part of its genotype's index,
-    // the pairs of a class of parents' pairs in place of its own (the young are the same).
+    // The same with the parents' pairs at the group's loci as the young's cross, the group's
+    // share of the cross index (over the cross of first pairs everywhere); the weights of a
+    // group divided by their common divisor.
     struct Part {
-        int animal = 0;
-        int mate = 0;
+        int cross = 0;
         bool carries = false;
         mpz_class weight;
     };
 
-    // bought: the bought mate's genotype, where mate is kBoughtMate.
     Joint PairJoint(int mate, int bought) const;
+    // The colours of the young of each cross asked for, with their weights, worked out once
+    // for all mates and alleles.
+    class CCrossWeights {
+    public:
+        explicit CCrossWeights(const COffspringColours& offspring)
+            : m_offspring(offspring),
+              m_spans(static_cast<std::size_t>(offspring.GetCrossCount()), {-1, 0}),
+              m_kept(m_spans.size(), 0), m_rounds(m_spans.size(), 0) {}
+        std::span<const COffspringColours::ColourWeight> Get(int cross);
+        // A number kept per cross for one mate and allele, until NextRound; known says whether
+        // it was set in this round.
+        unsigned& Kept(int cross, bool& known);
+        void NextRound() { ++m_round; }
+        // Weights by how many of kWhole young show the allele, all 0 between uses.
+        std::vector<mpz_class>& GetByShows() { return m_byShows; }
+
+    private:
+        const COffspringColours& m_offspring;
+        std::vector<std::pair<int, int>> m_spans; // per cross: first and count, first -1 unasked
+        std::vector<COffspringColours::ColourWeight> m_weights;
+        std::vector<unsigned> m_kept;   // per cross, in the round stamped
+        std::vector<unsigned> m_rounds; // per cross
+        unsigned m_round = 1;
+        std::vector<mpz_class> m_byShows =
+            std::vector<mpz_class>(CDetectionCurve::kWhole + 1, mpz_class(0));
+    };
     std::vector<std::vector<Part>> Parts(const Joint& joint, const CarriedAllele& allele) const;
     MateTest TestMate(int mate, const Joint& joint, const CarriedAllele& allele,
-                      const mpq_class& confidence) const;
+                      const mpq_class& confidence, CCrossWeights& crosses) const;
 
     const CColonyInference& m_inference;
     COffspringColours m_offspring;
