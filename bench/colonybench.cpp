@@ -1,6 +1,7 @@
-// The colony's inference of every animal and the planner's ranking of 20 sires x 20 dams, each
-// as a tamrik-cli process on registers bred by the register generator, beside tamrik-cli infer
-// of two open parents with five young as a process in the same run; and their peak memory.
+// The colony's inference of every animal, the planner's ranking of 20 sires x 20 dams and the
+// test matings of one animal with every mate, each as a tamrik-cli process on registers bred by
+// the register generator, beside tamrik-cli infer of two open parents with five young as a
+// process in the same run; and their peak memory.
 #include "cliprocess.h"
 #include "ratioreporter.h"
 #include "registergenerator.h"
@@ -76,6 +77,24 @@ public:
         }
         return {"--sires", sires, "--dams", dams};
     }
+    // The last male of the register without a recorded colour (of the youngest generation, with
+    // the most relatives and genotypes), else the last male.
+    std::string TestedMale(const std::string& file) {
+        const CGenotypeSpace space(m_loci);
+        RegisterError error;
+        const std::optional<CRegister> colony = CRegister::ReadFile(file, m_colours, space, error);
+        std::string male;
+        std::string uncoloured;
+        for (int animal = 0; colony && animal < colony->GetAnimalCount(); ++animal) {
+            if (colony->GetSex(animal) == Sex::Male) {
+                male = colony->GetId(animal);
+                if (colony->GetAnimal(animal).colour < 0) {
+                    uncoloured = male;
+                }
+            }
+        }
+        return uncoloured.empty() ? male : uncoloured;
+    }
     std::map<std::string, Exit> exits;
 
 private:
@@ -117,6 +136,11 @@ std::vector<std::string> Plan(double genotypes) {
     return arguments;
 }
 
+std::vector<std::string> TestMate(double genotypes) {
+    const std::string file = Registers().File(200, genotypes);
+    return {"testmate", file, Registers().TestedMale(file), "--tsv"};
+}
+
 void Register(const std::string& name, const std::vector<std::string>& arguments) {
     benchmark::RegisterBenchmark(name.c_str(), Process, name, arguments)
         ->Unit(benchmark::kMillisecond);
@@ -146,11 +170,13 @@ int main(int argc, char** argv) {
     Register("ProcessColony200", Colony(200, 0.0));
     Register("ProcessColony1000", Colony(1000, 0.0));
     Register("ProcessPlan200", Plan(0.0));
+    Register("ProcessTestmate200", TestMate(0.0));
     // The same with half and with nine in ten of the genotypes known, as after test matings.
     for (const auto& [suffix, known] : {std::pair{"Half", 0.5}, std::pair{"Known", 0.9}}) {
         Register(std::string("ProcessColony200") + suffix, Colony(200, known));
         Register(std::string("ProcessColony1000") + suffix, Colony(1000, known));
         Register(std::string("ProcessPlan200") + suffix, Plan(known));
+        Register(std::string("ProcessTestmate200") + suffix, TestMate(known));
     }
     return CRatioReporter::RunAndPrint(argc, argv, [](const CRatioReporter& reporter) {
         const double infer = reporter.GetMicroseconds("ProcessInfer");
@@ -169,6 +195,8 @@ int main(int argc, char** argv) {
                       "at most 5 x 200");
             PrintCase(reporter, "plan --target, 20 x 20 of 200 animals", "ProcessPlan200" + suffix,
                       infer, "at most 50");
+            PrintCase(reporter, "testmate, one of 200 with every mate",
+                      "ProcessTestmate200" + suffix, infer, "at most 50");
             const double small = reporter.GetMicroseconds("ProcessColony200" + suffix);
             const double large = reporter.GetMicroseconds("ProcessColony1000" + suffix);
             if (small > 0 && large > 0 &&

@@ -4,6 +4,7 @@
 #include "colonyview/fittedtree.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/swatchicon.h"
+#include "colonyview/testmatepane.h"
 #include "genetics/colourtable.h"
 #include "inference/fractiontext.h"
 #include "inference/inferencetable.h"
@@ -52,7 +53,7 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
       m_relations(new QLabel(this)),
       m_pairs(new CFittedTree(4, kBarColumn, fontMetrics().averageCharWidth() * 8, this)),
       m_genotypes(new CFittedTree(2, 0, fontMetrics().averageCharWidth() * 8, this)),
-      m_pedigree(new CPedigreePicture) {
+      m_pedigree(new CPedigreePicture), m_testMates(new CTestMatePane(resources, colours)) {
     // All in one scroll area, which scrolls only downwards where the pane is wide enough for
     // its trees: no scroll bar of a tree hides its numbers.
     auto* content = new QWidget;
@@ -82,6 +83,7 @@ CDetailPane::CDetailPane(const CResourceSet& resources, const CColourTable& colo
     layout->addWidget(m_pairs);
     layout->addWidget(m_genotypesHeading);
     layout->addWidget(m_genotypes);
+    layout->addWidget(m_testMates);
     layout->addWidget(m_pedigree, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -104,6 +106,7 @@ void CDetailPane::ShowStatus(const QString& text, bool busy, bool stale) {
     m_stale = stale;
     m_pairs->setEnabled(!stale);
     m_genotypes->setEnabled(!stale);
+    m_testMates->SetStale(stale);
 }
 
 void CDetailPane::SetBusy() {
@@ -131,6 +134,10 @@ void CDetailPane::SetAnswer(const ColonyAnswer& answer, const CRegister& colony)
     switch (answer.inference->GetOutcome()) {
     case CColonyInference::Outcome::Answered:
         m_answer = answer;
+        m_answerIndex.clear();
+        for (std::size_t index = 0; index < answer.job.ids.size(); ++index) {
+            m_answerIndex.emplace(answer.job.ids[index], static_cast<int>(index));
+        }
         if (const int approximate = answer.inference->GetApproximateGroupCount(); approximate > 0) {
             ShowStatus(Text(IDS_COLONY_ANSWERED_APPROXIMATE)
                            .arg(approximate)
@@ -139,6 +146,7 @@ void CDetailPane::SetAnswer(const ColonyAnswer& answer, const CRegister& colony)
         } else {
             ShowStatus(Text(IDS_COLONY_ANSWERED), false, false);
         }
+        ShowTestMates(colony);
         break;
     case CColonyInference::Outcome::Impossible: {
         const int animal = answer.inference->GetImpossibleAnimal();
@@ -205,6 +213,29 @@ void CDetailPane::ShowAnimal(const CRegister& colony, int animal) {
                              line(IDS_COLONY_MATES, mates) + "\n" + line(IDS_COLONY_YOUNG, young));
     }
     FillAnswer();
+    ShowTestMates(colony);
+}
+
+void CDetailPane::ShowTestMates(const CRegister& colony) {
+    const auto found = m_answerIndex.find(m_id);
+    const int animal = colony.FindAnimal(m_id);
+    if (!m_answer.inference || m_id.empty() || found == m_answerIndex.end() || animal < 0) {
+        m_testMates->Clear();
+        return;
+    }
+    const Sex sex = colony.GetSex(animal);
+    std::vector<int> mates;
+    for (int mate = 0; mate < colony.GetAnimalCount(); ++mate) {
+        if (mate == animal || !colony.IsAlive(mate) ||
+            (sex != Sex::Unknown && colony.GetSex(mate) == sex)) {
+            continue;
+        }
+        if (const auto known = m_answerIndex.find(colony.GetId(mate));
+            known != m_answerIndex.end()) {
+            mates.push_back(known->second);
+        }
+    }
+    m_testMates->Show(m_answer, found->second, std::move(mates));
 }
 
 void CDetailPane::FillAnswer() {

@@ -6,18 +6,21 @@
 #include <QWidget>
 
 #include <string>
+#include <unordered_map>
 
 class CRegister;
 class CResourceSet;
 class CColourTable;
 class CPedigreePicture;
+class CTestMatePane;
 class QLabel;
 class QProgressBar;
 
 // The selected animal: its swatch and colour, its parents, mates and young, and, from the
 // last answer of the inference, its pairs at each locus with bars (the exact fraction in the
-// tool tip), its most probable genotypes, and its pedigree. While a newer answer is worked out, or
-// when the register became impossible or too hard, the pane says so and greys the last answer.
+// tool tip), its most probable genotypes, its test matings, and its pedigree. While a newer answer
+// is worked out, or when the register became impossible or too hard, the pane says so and greys the
+// last answer.
 class CDetailPane final : public QWidget {
     Q_OBJECT
 
@@ -39,18 +42,23 @@ public:
     QTreeWidget& Genotypes() const { return *m_genotypes; }
     const QLabel& Status() const { return *m_status; }
     CPedigreePicture& Pedigree() const { return *m_pedigree; }
+    CTestMatePane& TestMates() const { return *m_testMates; }
     bool IsStale() const { return m_stale; }
 
 private:
     void ShowStatus(const QString& text, bool busy, bool stale);
     void FillAnswer();
     void Fill();
+    // The test matings of the animal shown with the living animals of the register that may be
+    // its mates, from the last answer.
+    void ShowTestMates(const CRegister& colony);
     QString Text(int id) const;
 
     const CResourceSet& m_resources;
     const CColourTable& m_colours;
-    ColonyAnswer m_answer; // the last one answered
-    std::string m_id;      // of the animal shown
+    ColonyAnswer m_answer;                              // the last one answered
+    std::unordered_map<std::string, int> m_answerIndex; // of each id in it
+    std::string m_id;                                   // of the animal shown
     bool m_stale = false;
     QLabel* m_status;
     QProgressBar* m_busy;
@@ -62,4 +70,5 @@ private:
     QLabel* m_pairsHeading = nullptr;
     QLabel* m_genotypesHeading = nullptr;
     CPedigreePicture* m_pedigree;
+    CTestMatePane* m_testMates;
 };

@@ -4,6 +4,7 @@
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
 #include "colonyview/showntext.h"
+#include "colonyview/testmatepane.h"
 #include "colonyviewfixture.h"
 
 #include <QHeaderView>
@@ -98,8 +99,11 @@ TEST_F(ColonyLayoutTest, TableAndPaneFitTheWindowAtLargeFonts) {
         QToolTip::hideText();
 
         const CDetailPane& pane = window.Detail();
+        ASSERT_TRUE(QTest::qWaitFor([&pane] { return !pane.TestMates().IsBusy(); }, 10000));
+        QTest::qWait(50);
         ExpectNumbersInView(pane.Pairs());
         ExpectNumbersInView(pane.Genotypes());
+        ExpectNumbersInView(pane.TestMates().Tree());
         const auto* scroll = pane.findChild<QScrollArea*>();
         ASSERT_NE(scroll, nullptr);
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
