@@ -1,11 +1,30 @@
 #include "breeding/detectioncurve.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CDetectionCurve::Add(unsigned shows, const mpz_class& weight) {
     m_misses[kWhole - shows] += weight;
     m_total += weight;
 }
 
+void CDetectionCurve::AddApproximate(unsigned shows, double share) {
+    m_approximate = true;
+    m_approximateMisses[kWhole - shows] += share;
+    m_approximateTotal += share;
+}
+
 mpq_class CDetectionCurve::GetDetection(int young) const {
+    if (m_approximate) {
+        if (m_approximateTotal <= 0) {
+            return 0;
+        }
+        double missed = 0;
+        for (const auto& [miss, share] : m_approximateMisses) {
+            missed += share * std::pow(static_cast<double>(miss) / kWhole, young);
+        }
+        return std::clamp(1 - missed / m_approximateTotal, 0.0, 1.0);
+    }
     if (m_total == 0) {
         return 0;
     }
@@ -26,7 +45,7 @@ mpq_class CDetectionCurve::GetDetection(int young) const {
 int CDetectionCurve::GetYoungFor(const mpq_class& confidence, int most) const {
     // The detection grows with the young: halving finds the least that reaches it.
     const auto reaches = [&](int young) { return GetDetection(young) >= confidence; };
-    if (m_total == 0 || !reaches(most)) {
+    if ((m_approximate ? m_approximateTotal <= 0 : m_total == 0) || !reaches(most)) {
         return 0;
     }
     int low = 1;

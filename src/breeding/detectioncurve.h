@@ -14,6 +14,10 @@ public:
 
     // A state in which one young shows the allele with chance shows/kWhole.
     void Add(unsigned shows, const mpz_class& weight);
+    // The same of an approximate answer, in floating point: the curve is approximate then,
+    // its figures binary fractions never to be shown as fractions.
+    void AddApproximate(unsigned shows, double share);
+    bool IsApproximate() const { return m_approximate; }
 
     // That at least one of the young shows the allele, given that the animal carries it.
     mpq_class GetDetection(int young) const;
@@ -27,4 +31,7 @@ public:
 private:
     std::map<unsigned, mpz_class> m_misses; // by kWhole - shows
     mpz_class m_total;
+    bool m_approximate = false;
+    std::map<unsigned, double> m_approximateMisses;
+    double m_approximateTotal = 0;
 };

@@ -21,6 +21,8 @@ struct TestMateTexts {
     std::string explained;
     std::string nothing;
     std::array<std::string, 5> columns;
+    std::string approximate;
+    std::string approximateNote;
 };
 
 const std::array<TestMateTexts, 2> kTexts = {{
@@ -37,7 +39,10 @@ const std::array<TestMateTexts, 2> kTexts = {{
      "dass es das Allel trägt, wenn keines der Jungen es zeigt.",
      "%s trägt kein rezessives Allel, das eine Testpaarung klären könnte: jedes ist gewiss "
      "oder ausgeschlossen.",
-     {"Partner", "Farbe", "Junge", "Nachweis", "Träger danach"}},
+     {"Partner", "Farbe", "Junge", "Nachweis", "Träger danach"},
+     " (genähert)",
+     "Genähert: die genaue Antwort des Zuchtbuchs wäre zu viel Arbeit; die Zahlen der Paare "
+     "folgen der genäherten, sind als genähert markiert und stehen nie als Bruch."},
     {"Test matings of %s",
      "Sex: %s  Colour: %s  Sire: %s  Dam: %s",
      "not recorded",
@@ -51,7 +56,10 @@ const std::array<TestMateTexts, 2> kTexts = {{
      "after: that it carries the allele when none of the young shows it.",
      "%s may carry no recessive allele that a test mating could tell: each is certain or ruled "
      "out.",
-     {"Mate", "Colour", "Young", "Detection", "Carrier after"}},
+     {"Mate", "Colour", "Young", "Detection", "Carrier after"},
+     " (approximate)",
+     "Approximate: the register's exact answer would be too much work; the pairs' figures "
+     "follow the approximate one, are marked approximate and are never written as fractions."},
 }};
 
 constexpr int kDecimals = 4;
@@ -119,6 +127,10 @@ CTestMateReport::CTestMateReport(CListing& listing, const Register& colony, Lang
     if (!tests.empty()) {
         m_listing.AddLine(kIndent + texts.explained);
     }
+    if (std::any_of(tests.begin(), tests.end(),
+                    [](const AlleleTest& test) { return test.approximate; })) {
+        m_listing.AddLine(kIndent + texts.approximateNote);
+    }
     m_listing.AddLine(kIndent + CColonyReport::AssumedText(language));
 }
 
@@ -128,8 +140,11 @@ void CTestMateReport::WriteAllele(const AlleleTest& test) {
     const std::string& symbol =
         m_register.space.GetLoci().GetLocus(test.locus).symbols[test.allele];
     m_sections.WriteHeading(
-        Filled(texts.carries, {symbol, CFractionText::Decimal(test.carrier, kDecimals) + " (" +
-                                           CFractionText::Fraction(test.carrier) + ")"}),
+        Filled(
+            texts.carries,
+            {symbol, CFractionText::Decimal(test.carrier, kDecimals) +
+                         (test.approximate ? texts.approximate
+                                           : " (" + CFractionText::Fraction(test.carrier) + ")")}),
         2);
     std::vector<std::array<std::string, 5>> rows;
     rows.push_back(texts.columns);

@@ -20,9 +20,15 @@ CTestMating::CTestMating(const CColonyInference& inference, const CColourTable& 
             }
         }
     }
+    m_approximate = inference.GetApproximateGroupCount() > 0;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
-        m_sweeps.emplace_back(inference.GetCalibration(group), animal, stop);
-        if (m_sweeps.back().IsStopped()) {
+        if (inference.IsApproximate(group)) {
+            m_sweeps.emplace_back();
+            continue;
+        }
+        m_sweeps.push_back(
+            std::make_unique<CJointSweep>(inference.GetCalibration(group), animal, stop));
+        if (m_sweeps.back()->IsStopped()) {
             m_stopped = true;
             return;
         }
@@ -39,31 +45,57 @@ int CTestMating::GetBoughtGenotype(const CGenotypeSpace& space, int locus, int a
     return space.GetPairIndex(locus, {allele, allele}) * space.GetStride(locus);
 }
 
-CTestMating::Joint CTestMating::PairJoint(int mate, int bought) const {
+CTestMating::Joint CTestMating::PairJoint(std::size_t position, int mate, int bought,
+                                          const std::vector<Conditioned>& conditioned) const {
     const CLocusGroups& groups = m_inference.GetGroups();
     Joint joint(static_cast<std::size_t>(groups.GetGroupCount()));
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
-        const CTreeCalibration& calibration = m_inference.GetCalibration(group);
-        const std::vector<int>& mine = calibration.GetStates(m_animal);
+        const std::vector<int>& mine = groups.GetStates(group, m_animal);
         std::vector<Entry>& entries = joint[static_cast<std::size_t>(group)];
-        if (mate == kBoughtMate) {
-            // Not in the register: independent of it, one state.
-            const std::vector<mpz_class> marginal = calibration.GetMarginal(m_animal);
-            const int state = groups.GetStateOf(group, bought);
+        const std::vector<int>& theirs = mate == kBoughtMate
+                                             ? std::vector<int>{groups.GetStateOf(group, bought)}
+                                             : groups.GetStates(group, mate);
+        if (m_inference.IsApproximate(group)) {
+            const Conditioned& given = conditioned[static_cast<std::size_t>(group)];
             for (std::size_t i = 0; i < mine.size(); ++i) {
-                if (marginal[i] != 0) {
-                    entries.push_back({mine[i], state, marginal[i]});
+                for (std::size_t j = 0; j < theirs.size() && given.own[i] > 0; ++j) {
+                    // The bought mate is independent of the register, of one state.
+                    const double share = mate == kBoughtMate
+                                             ? given.own[i]
+                                             : given.own[i] * given.given[i][position][j];
+                    if (share > 0) {
+                        entries.push_back({mine[i], theirs[j], 0, share});
+                    }
                 }
             }
             continue;
         }
-        const std::vector<int>& theirs = calibration.GetStates(mate);
-        const std::vector<std::vector<mpz_class>> weights = m_sweeps[group].GetJoint(mate);
-        for (std::size_t i = 0; i < mine.size(); ++i) {
-            for (std::size_t j = 0; j < theirs.size(); ++j) {
-                if (weights[i][j] != 0) {
-                    entries.push_back({mine[i], theirs[j], weights[i][j]});
+        const CTreeCalibration& calibration = m_inference.GetCalibration(group);
+        if (mate == kBoughtMate) {
+            const std::vector<mpz_class> marginal = calibration.GetMarginal(m_animal);
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                if (marginal[i] != 0) {
+                    entries.push_back({mine[i], theirs[0], marginal[i]});
                 }
+            }
+        } else {
+            const std::vector<std::vector<mpz_class>> weights =
+                m_sweeps[static_cast<std::size_t>(group)]->GetJoint(mate);
+            for (std::size_t i = 0; i < mine.size(); ++i) {
+                for (std::size_t j = 0; j < theirs.size(); ++j) {
+                    if (weights[i][j] != 0) {
+                        entries.push_back({mine[i], theirs[j], weights[i][j]});
+                    }
+                }
+            }
+        }
+        if (m_approximate) {
+            mpz_class total = 0;
+            for (const Entry& entry : entries) {
+                total += entry.weight;
+            }
+            for (Entry& entry : entries) {
+                entry.share = mpq_class(entry.weight, total).get_d();
             }
         }
     }
@@ -77,7 +109,7 @@ std::vector<std::vector<CTestMating::Part>> CTestMating::Parts(const Joint& join
     const int first = m_offspring.GetCross(0, 0);
     std::vector<std::vector<Part>> parts;
     for (int group = 0; group < groups.GetGroupCount(); ++group) {
-        std::map<std::tuple<bool, int>, mpz_class> merged;
+        std::map<std::tuple<bool, int>, std::pair<mpz_class, double>> merged;
         for (const Entry& entry : joint[static_cast<std::size_t>(group)]) {
             int animal = 0;
             int mate = 0;
@@ -93,16 +125,21 @@ std::vector<std::vector<CTestMating::Part>> CTestMating::Parts(const Joint& join
                     carries = held.first == allele.allele || held.second == allele.allele;
                 }
             }
-            merged[{carries, m_offspring.GetCross(animal, mate) - first}] += entry.weight;
+            std::pair<mpz_class, double>& sum =
+                merged[{carries, m_offspring.GetCross(animal, mate) - first}];
+            sum.first += entry.weight;
+            sum.second += entry.share;
         }
         std::vector<Part>& own = parts.emplace_back();
         mpz_class divisor = 0;
-        for (const auto& [key, weight] : merged) {
-            own.push_back({std::get<1>(key), std::get<0>(key), weight});
-            mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), weight.get_mpz_t());
+        for (const auto& [key, sum] : merged) {
+            own.push_back({std::get<1>(key), std::get<0>(key), sum.first, sum.second});
+            mpz_gcd(divisor.get_mpz_t(), divisor.get_mpz_t(), sum.first.get_mpz_t());
         }
         for (Part& part : own) {
-            mpz_divexact(part.weight.get_mpz_t(), part.weight.get_mpz_t(), divisor.get_mpz_t());
+            if (divisor != 0) {
+                mpz_divexact(part.weight.get_mpz_t(), part.weight.get_mpz_t(), divisor.get_mpz_t());
+            }
         }
     }
     return parts;
@@ -131,7 +168,8 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
     const int carrierGroup = m_inference.GetGroups().GetGroupOf(allele.locus);
     const std::vector<std::vector<Part>> parts = Parts(joint, allele);
     // Walks every combination of the groups' parts of the pair in which the animal carries the
-    // allele or does not; visit gets the cross and the weights' product (without weights, 1).
+    // allele or does not; visit gets the cross and the product of the weights, or of the
+    // shares where approximate (without weights, 1).
     const auto walk = [&](bool carrying, bool weighed, const auto& visit) {
         std::vector<std::vector<const Part*>> chosen;
         for (std::size_t group = 0; group < parts.size(); ++group) {
@@ -147,6 +185,7 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
         }
         std::vector<std::size_t> at(chosen.size(), 0);
         std::vector<mpz_class> products(chosen.size() + 1, 1);
+        std::vector<double> shares(chosen.size() + 1, 1.0);
         std::size_t from = 0; // the first group whose part changed
         const int first = m_offspring.GetCross(0, 0);
         for (bool more = true; more;) {
@@ -155,10 +194,14 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
                 const Part& part = *chosen[group][at[group]];
                 cross += part.cross;
                 if (weighed && group >= from) {
-                    products[group + 1] = products[group] * part.weight;
+                    if (m_approximate) {
+                        shares[group + 1] = shares[group] * part.share;
+                    } else {
+                        products[group + 1] = products[group] * part.weight;
+                    }
                 }
             }
-            visit(cross, products.back());
+            visit(cross, products.back(), shares.back());
             more = false;
             for (std::size_t group = chosen.size(); group-- > 0 && !more;) {
                 more = ++at[group] < chosen[group].size();
@@ -171,13 +214,14 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
     };
     COffspringColours::ColourSet without = 0;
     walk(false, false,
-         [&](int cross, const mpz_class&) { without |= m_offspring.GetColours(cross); });
+         [&](int cross, const mpz_class&, double) { without |= m_offspring.GetColours(cross); });
     const COffspringColours::ColourSet showing = ~without;
     MateTest test;
     test.mate = mate;
     crosses.NextRound();
     std::vector<mpz_class>& byShows = crosses.GetByShows();
-    walk(true, true, [&](int cross, const mpz_class& weight) {
+    std::vector<double>& approximateByShows = crosses.GetApproximateByShows();
+    walk(true, true, [&](int cross, const mpz_class& weight, double share) {
         bool known = false;
         unsigned& shows = crosses.Kept(cross, known);
         if (!known) {
@@ -188,7 +232,11 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
                 }
             }
         }
-        byShows[shows] += weight;
+        if (m_approximate) {
+            approximateByShows[shows] += share;
+        } else {
+            byShows[shows] += weight;
+        }
         test.showing |= m_offspring.GetColours(cross) & showing;
     });
     for (unsigned shows = 0; shows < byShows.size(); ++shows) {
@@ -196,7 +244,12 @@ MateTest CTestMating::TestMate(int mate, const Joint& joint, const CarriedAllele
             test.curve.Add(shows, byShows[shows]);
             byShows[shows] = 0;
         }
+        if (approximateByShows[shows] > 0) {
+            test.curve.AddApproximate(shows, approximateByShows[shows]);
+            approximateByShows[shows] = 0;
+        }
     }
+    test.approximate = m_approximate;
     test.young = test.curve.GetYoungFor(confidence, kMaxYoung);
     test.detection = test.curve.GetDetection(test.young > 0 ? test.young : kMaxYoung);
     if (test.young > 0) {
@@ -219,21 +272,36 @@ std::vector<AlleleTest> CTestMating::Test(std::span<const int> mates, const mpq_
         test.allele = allele.allele;
         test.carrier = allele.probability;
         test.boughtGenotype = GetBoughtGenotype(space, allele.locus, allele.allele);
+        test.approximate = m_approximate || allele.approximate;
     }
-    for (const int mate : mates) {
+    const CLocusGroups& groups = m_inference.GetGroups();
+    std::vector<Conditioned> conditioned(static_cast<std::size_t>(groups.GetGroupCount()));
+    const std::vector<int> asked(mates.begin(), mates.end());
+    for (int group = 0; group < groups.GetGroupCount(); ++group) {
+        if (m_inference.IsApproximate(group)) {
+            Conditioned& given = conditioned[static_cast<std::size_t>(group)];
+            given.given =
+                m_inference.GetPropagation(group).GetConditioned(m_animal, asked, given.own, stop);
+            if (given.given.empty() && !given.own.empty()) {
+                return {}; // stopped
+            }
+        }
+    }
+    for (std::size_t position = 0; position < mates.size(); ++position) {
         if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
             return {};
         }
-        const Joint joint = PairJoint(mate, 0);
+        const int mate = mates[position];
+        const Joint joint = PairJoint(position, mate, 0, conditioned);
         for (std::size_t index = 0; index < m_alleles.size(); ++index) {
             tests[index].mates.push_back(
                 TestMate(mate, joint, m_alleles[index], confidence, crosses));
         }
     }
     for (std::size_t index = 0; index < m_alleles.size(); ++index) {
-        tests[index].mates.push_back(TestMate(kBoughtMate,
-                                              PairJoint(kBoughtMate, tests[index].boughtGenotype),
-                                              m_alleles[index], confidence, crosses));
+        tests[index].mates.push_back(TestMate(
+            kBoughtMate, PairJoint(0, kBoughtMate, tests[index].boughtGenotype, conditioned),
+            m_alleles[index], confidence, crosses));
     }
     for (AlleleTest& test : tests) {
         std::stable_sort(test.mates.begin(), test.mates.end(),

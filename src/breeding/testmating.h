@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct MateTest {
     mpq_class carrierAfter; // that the animal carries it after young none showing it
     COffspringColours::ColourSet showing = 0; // the young's colours that show it
     CDetectionCurve curve;
+    bool approximate = false; // its figures, never to be shown as fractions
 };
 
 // One allele an animal may carry, with its mates best first.
@@ -30,13 +32,16 @@ struct AlleleTest {
     mpq_class carrier;      // the chance now, given the register
     int boughtGenotype = 0; // of the bought mate
     std::vector<MateTest> mates;
+    bool approximate = false; // its chance now and its mates' figures
 };
 
 // Test matings of an animal of an answered colony: for each recessive allele it may carry,
 // how many young of it with a mate it takes to see the allele if it is carried, and what young
 // without it leave. The pair's joint over both genotypes given the register is taken as the
 // planner takes it; a young's colour shows the allele when no state of the pair in which the
-// animal lacks it can give that colour.
+// animal lacks it can give that colour. Where the colony's answer is approximate in some group
+// of loci, so are the test matings: in floating point, the joint of that group from the
+// propagation held at each of the animal's states.
 class CTestMating {
 public:
     static constexpr int kBoughtMate = -1;
@@ -58,11 +63,13 @@ public:
                                  const std::atomic<bool>* stop = nullptr) const;
 
 private:
-    // A state of the pair in a group (each animal's state of the group) and its weight.
+    // A state of the pair in a group (each animal's state of the group) and its weight, or
+    // where the answer is approximate its probability.
     struct Entry {
         int animal = 0;
         int mate = 0;
         mpz_class weight;
+        double share = 0;
     };
     using Joint = std::vector<std::vector<Entry>>; // per group
     // The same with the parents' pairs at the group's loci as the young's cross, the group's
@@ -72,9 +79,18 @@ private:
         int cross = 0;
         bool carries = false;
         mpz_class weight;
+        double share = 0;
+    };
+    // Of an approximate group: the animal's states' probabilities and, given each, the mates'.
+    struct Conditioned {
+        std::vector<double> own;
+        std::vector<std::vector<std::vector<double>>> given; // by own state, mate, mate's state
     };
 
-    Joint PairJoint(int mate, int bought) const;
+    // The mate at position among the mates of the conditioned groups; bought: the bought
+    // mate's genotype, where mate is kBoughtMate.
+    Joint PairJoint(std::size_t position, int mate, int bought,
+                    const std::vector<Conditioned>& conditioned) const;
     // The colours of the young of each cross asked for, with their weights, worked out once
     // for all mates and alleles.
     class CCrossWeights {
@@ -90,6 +106,7 @@ private:
         void NextRound() { ++m_round; }
         // Weights by how many of kWhole young show the allele, all 0 between uses.
         std::vector<mpz_class>& GetByShows() { return m_byShows; }
+        std::vector<double>& GetApproximateByShows() { return m_approximateByShows; }
 
     private:
         const COffspringColours& m_offspring;
@@ -100,6 +117,8 @@ private:
         unsigned m_round = 1;
         std::vector<mpz_class> m_byShows =
             std::vector<mpz_class>(CDetectionCurve::kWhole + 1, mpz_class(0));
+        std::vector<double> m_approximateByShows =
+            std::vector<double>(CDetectionCurve::kWhole + 1, 0.0);
     };
     std::vector<std::vector<Part>> Parts(const Joint& joint, const CarriedAllele& allele) const;
     MateTest TestMate(int mate, const Joint& joint, const CarriedAllele& allele,
@@ -109,7 +128,8 @@ private:
     COffspringColours m_offspring;
     int m_animal;
     bool m_stopped = false;
-    std::vector<CJointSweep> m_sweeps; // per group
+    bool m_approximate = false;
+    std::vector<std::unique_ptr<CJointSweep>> m_sweeps; // per group, none where approximate
     std::vector<CarriedAllele> m_alleles;
     // Per locus and the two parents' pairs, the pairs standing for their class.
     std::array<std::array<std::array<COffspringColours::ParentPairs, CGenotypeSpace::kMaxPairs>,

@@ -13,7 +13,7 @@
 
 namespace {
 const char* const kUsage = "tamrik-cli testmate FILE ID [--mates ID,ID...] [--confidence P] "
-                           "[--lang de|en] [--tsv] [-o FILE]";
+                           "[--exact|--approx] [--lang de|en] [--tsv] [-o FILE]";
 const mpq_class kDefaultConfidence(95, 100);
 const mpq_class kLowestConfidence(1, 2);
 const mpq_class kHighestConfidence(9999, 10000);
@@ -89,6 +89,7 @@ int CTestMateCommand::Run(const QStringList& arguments) {
     args.AcceptSwitch("tsv");
     args.AcceptValue("mates", "ID,ID...");
     args.AcceptValue("confidence", "P");
+    CColonyInput::AcceptMethod(args);
     if (const std::optional<int> status = args.Accept(arguments)) {
         return *status;
     }
@@ -99,6 +100,9 @@ int CTestMateCommand::Run(const QStringList& arguments) {
     CCliObjects objects(args.GetLanguage());
     const CGenotypeSpace space(objects.model.theLocusTable);
     CColonyInput input(objects.model, space);
+    if (const std::optional<int> status = input.ReadMethod(args)) {
+        return *status;
+    }
     int animal = -1;
     if (const std::optional<int> status =
             input.ReadWithAnimal(args.GetOperands()[0], args.GetOperands()[1], animal)) {

@@ -118,11 +118,15 @@ void CTestMatePane::OnTested(const TestMateResult& result) {
     for (std::size_t index = 0; index < result.tests.size(); ++index) {
         const AlleleTest& test = result.tests[index];
         auto* allele = new QTreeWidgetItem(m_tree);
-        allele->setText(
-            0, Text(IDS_TESTMATE_CARRIES)
-                   .arg(QString::fromStdString(loci.GetLocus(test.locus).symbols[test.allele]),
-                        Decimal(test.carrier)));
-        allele->setToolTip(0, QString::fromStdString(CFractionText::Fraction(test.carrier)));
+        const QString carries =
+            Text(IDS_TESTMATE_CARRIES)
+                .arg(QString::fromStdString(loci.GetLocus(test.locus).symbols[test.allele]),
+                     Decimal(test.carrier));
+        allele->setText(0,
+                        test.approximate ? Text(IDS_TESTMATE_APPROXIMATE).arg(carries) : carries);
+        allele->setToolTip(0, test.approximate
+                                  ? Text(IDS_TESTMATE_APPROXIMATE_TIP)
+                                  : QString::fromStdString(CFractionText::Fraction(test.carrier)));
         allele->setFirstColumnSpanned(true);
         allele->setFlags(Qt::ItemIsEnabled);
         QFont bold = allele->font(0);

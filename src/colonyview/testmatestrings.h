@@ -12,3 +12,5 @@ inline constexpr int IDS_TESTMATE_CHOOSE = 33510; // "%1" the confidence
 inline constexpr int IDS_TESTMATE_CHART = 33511;  // "%1" the mate, "%2" the allele
 inline constexpr int IDS_TESTMATE_YOUNG = 33512;  // "%1" young, "%2" the chance: a bar's tip
 inline constexpr int IDS_TESTMATE_FAILED = 33513;
+inline constexpr int IDS_TESTMATE_APPROXIMATE = 33514; // "%1" the allele's text
+inline constexpr int IDS_TESTMATE_APPROXIMATE_TIP = 33515;

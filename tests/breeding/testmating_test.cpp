@@ -132,6 +132,34 @@ TEST_F(TestMatingTest, AfterYoungWithoutTheColourTheChanceIsBayesAndWhatTheColon
     }
 }
 
+TEST_F(TestMatingTest, AnApproximateAnswerGivesTheSameYoungMarkedApproximate) {
+    // The textbook's pedigree has no loops: propagation over its families is exact, but for
+    // the rounding of floating point.
+    const CColonyInference exact(space, colours, textbook);
+    const CColonyInference approximate(space, colours, textbook, nullptr,
+                                       {ColonyMethod::Approximate, {}});
+    ASSERT_EQ(approximate.GetOutcome(), CColonyInference::Outcome::Answered);
+    ASSERT_GT(approximate.GetApproximateGroupCount(), 0);
+    const std::vector<int> mates = {1, 2, 5, 6};
+    const std::vector<AlleleTest> wanted =
+        CTestMating(exact, colours, 0).Test(mates, mpq_class(95, 100));
+    const std::vector<AlleleTest> got =
+        CTestMating(approximate, colours, 0).Test(mates, mpq_class(95, 100));
+    ASSERT_EQ(got.size(), wanted.size());
+    ASSERT_EQ(got[0].mates.size(), wanted[0].mates.size());
+    EXPECT_TRUE(got[0].approximate);
+    EXPECT_FALSE(wanted[0].approximate);
+    for (std::size_t rank = 0; rank < got[0].mates.size(); ++rank) {
+        const MateTest& mate = got[0].mates[rank];
+        const MateTest& exactMate = wanted[0].mates[rank];
+        EXPECT_TRUE(mate.approximate);
+        EXPECT_EQ(mate.mate, exactMate.mate);
+        EXPECT_EQ(mate.young, exactMate.young) << mate.mate;
+        EXPECT_NEAR(mate.detection.get_d(), exactMate.detection.get_d(), 1e-9) << mate.mate;
+        EXPECT_NEAR(mate.carrierAfter.get_d(), exactMate.carrierAfter.get_d(), 1e-9);
+    }
+}
+
 TEST_F(TestMatingTest, AMateWhoseOtherLociHideTheColourTakesMoreYoung) {
     // Testing a: e[f]e[f] young are Schimmel whatever they have at A.
     const Pedigree pedigree = {Animal("Golden Agouti", -1, -1, "A- CC Ee[f] GG PP"),

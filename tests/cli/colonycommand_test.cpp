@@ -347,7 +347,8 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         {{"testmate", "colony_small.csv", "Cato", "--confidence", "95%"}, 2, "--confidence"},
         {{"testmate", misspelt, "A"}, 2, "line 3, field \"colour\": unknown colour name \"Blak\""},
         {{"testmate", impossible, "S"}, 1, "cannot all be true"},
-        {{"testmate", hard, "M0"}, 3, "too much work"},
+        {{"testmate", hard, "M0", "--exact"}, 3, "too much work"},
+        {{"testmate", hard, "M0", "--exact", "--approx"}, 2, "--approx"},
     };
     for (const Case& test : cases) {
         const Outcome run = RunCli(test.arguments);
@@ -357,6 +358,12 @@ TEST(ColonyCommand, BadArgumentsExitTwoImpossibleOneTooHardThree) {
         EXPECT_TRUE(run.err.contains(test.message)) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains('\x1B'));
     }
+    // Without --exact the knotted register is answered approximately, and says so.
+    const Outcome approximate = RunCli({"testmate", hard, "M0", "--mates", "F1"});
+    EXPECT_EQ(approximate.status, 0) << approximate.err.toStdString();
+    EXPECT_TRUE(approximate.out.contains("\n/// carries p: 0.6667 (approximate)\n"))
+        << approximate.out.toStdString();
+    EXPECT_TRUE(approximate.out.contains("\n    Approximate: the register's exact answer"));
 }
 
 TEST(ColonyCommand, PrintsNoControlCharacterFromAFileOrItsName) {
