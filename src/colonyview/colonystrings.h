@@ -81,5 +81,17 @@ inline constexpr int IDS_PLANNER_BY_DIVERSITY = 33556;
 inline constexpr int IDS_COLONY_CHANGED_ON_DISK = 33340;
 inline constexpr int IDS_COLONY_OVERWRITE = 33341;
 inline constexpr int IDS_COLONY_SAVE_ELSEWHERE = 33342;
+inline constexpr int IDS_COLONY_HEALTH_TAB = 33557;
+inline constexpr int IDS_HEALTH_LIVING = 33558;      // "%1" living, "%2" in the register
+inline constexpr int IDS_HEALTH_DIVERSITY = 33559;   // "%1"
+inline constexpr int IDS_HEALTH_EQUIVALENTS = 33560; // "%1"
+inline constexpr int IDS_HEALTH_MEAN_KINSHIP = 33561;
+inline constexpr int IDS_HEALTH_ANIMALS = 33562;
+inline constexpr int IDS_HEALTH_FOUNDERS = 33563;
+inline constexpr int IDS_HEALTH_NONE_ALIVE = 33564;
+inline constexpr int IDS_HEALTH_WORKING = 33565;
+inline constexpr int IDS_HEALTH_MORE_FOUNDERS = 33566; // "%1"
+inline constexpr int IDS_COLONY_LIVING_ONLY = 33567;
+inline constexpr int IDS_HEALTH_FAILED = 33568;
 // The status bar's idle text.
 inline constexpr int IDS_COLONY_IDLE = 57345;

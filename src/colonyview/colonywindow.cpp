@@ -8,6 +8,7 @@
 #include "colonyview/detailpane.h"
 #include "colonyview/elidedtips.h"
 #include "colonyview/entrycommands.h"
+#include "colonyview/healthpane.h"
 #include "colonyview/papercommands.h"
 #include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
@@ -20,6 +21,7 @@
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -74,11 +76,11 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
       m_model(new CColonyModel(std::move(colony), context.colours, Headers(context.resources),
                                m_messages, this)),
       m_document(new CColonyDocument(*m_model, context.resources, path, this)),
-      m_proxy(new QSortFilterProxyModel(this)),
+      m_proxy(new CColonyFilter(*m_model, this)),
       m_detail(new CDetailPane(context.resources, context.colours)),
       m_planner(new CPlannerPane(context.resources, context.colours,
                                  context.settings.GetOutputLanguage())),
-      m_panes(new QTabWidget),
+      m_colony(new CHealthPane(context.resources)), m_panes(new QTabWidget),
       m_worker(new CColonyWorker(std::move(compute), kInferenceDelay, this)),
       m_progress(new QTimer(this)) {
     setObjectName("CColonyWindow");
@@ -88,6 +90,8 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     m_splitter->addWidget(BuildTablePane());
     m_panes->addTab(m_detail, Text(IDS_COLONY_ANIMAL_TAB));
     m_panes->addTab(m_planner, Text(IDS_COLONY_PLANNER_TAB));
+    m_panes->addTab(m_colony, Text(IDS_COLONY_HEALTH_TAB));
+    m_colony->SetRegister(m_model->GetRegister());
     m_splitter->addWidget(m_panes);
     connect(m_panes, &QTabWidget::currentChanged, this, &CColonyWindow::UpdatePlanner);
     connect(m_planner, &CPlannerPane::CrossRequested, this, &CColonyWindow::CrossRequested);
@@ -109,6 +113,7 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     connect(m_model, &CColonyModel::RegisterChanged, this, [this] {
         m_plannerDirty = true;
         ScheduleInference();
+        m_colony->SetRegister(m_model->GetRegister());
         ShowSelected();
         UpdatePlanner();
     });
@@ -182,6 +187,9 @@ QWidget* CColonyWindow::BuildTablePane() {
     FillFilterColumns();
     filterRow->addWidget(m_filter, 1);
     filterRow->addWidget(m_filterColumn);
+    m_livingOnly = new QCheckBox(Text(IDS_COLONY_LIVING_ONLY), pane);
+    connect(m_livingOnly, &QCheckBox::toggled, m_proxy, &CColonyFilter::SetLivingOnly);
+    filterRow->addWidget(m_livingOnly);
     layout->addLayout(filterRow);
 
     m_proxy->setSourceModel(m_model);

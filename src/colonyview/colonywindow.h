@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colonyview/colonycontext.h"
+#include "colonyview/colonyfilter.h"
 #include "colonyview/colonyworker.h"
 #include "colonyview/registermessages.h"
 #include "genetics/genotype.h"
@@ -15,11 +16,12 @@
 class CColonyDocument;
 class CColonyModel;
 class CDetailPane;
+class CHealthPane;
 class CPlannerPane;
+class QCheckBox;
 class QTabWidget;
 class QLineEdit;
 class QComboBox;
-class QSortFilterProxyModel;
 class QSplitter;
 class QTableView;
 
@@ -58,6 +60,8 @@ public:
     QTableView& Table() const { return *m_table; }
     CDetailPane& Detail() const { return *m_detail; }
     CPlannerPane& Planner() const { return *m_planner; }
+    CHealthPane& Colony() const { return *m_colony; }
+    QCheckBox& LivingOnly() const { return *m_livingOnly; }
     QTabWidget& Panes() const { return *m_panes; }
     CColonyWorker& Worker() const { return *m_worker; }
     QLineEdit& Filter() const { return *m_filter; }
@@ -114,12 +118,14 @@ private:
     CRegisterMessages m_messages;
     CColonyModel* m_model;
     CColonyDocument* m_document;
-    QSortFilterProxyModel* m_proxy;
+    CColonyFilter* m_proxy;
     QTableView* m_table = nullptr;
     QLineEdit* m_filter = nullptr;
     QComboBox* m_filterColumn = nullptr;
+    QCheckBox* m_livingOnly = nullptr;
     CDetailPane* m_detail;
     CPlannerPane* m_planner;
+    CHealthPane* m_colony;
     QTabWidget* m_panes;
     CColonyWorker* m_worker;
     QTimer* m_progress; // shows the worker's progress while it computes

@@ -1,0 +1,55 @@
+#pragma once
+
+// Qt's headers before the core's: moc parses the standard library's concepts only after them.
+#include <QFutureWatcher>
+#include <QObject>
+
+#include "breeding/colonyhealth.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the colony's health is worked out from: the pedigree with the colours recorded, which
+// animals are alive, and their ids as the register had them.
+struct HealthJob {
+    Pedigree pedigree;
+    std::vector<bool> living;
+    std::vector<std::string> ids;
+};
+
+struct HealthResult {
+    HealthJob job;
+    std::shared_ptr<const CColonyHealth> health;
+};
+Q_DECLARE_METATYPE(HealthResult)
+
+// Works out the colony's health off the GUI thread. A newer job stops the one running through
+// its stop flag, and only the result of the newest job is told.
+class CHealthWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CHealthWorker(QObject* parent = nullptr);
+    ~CHealthWorker() override;
+    CHealthWorker(const CHealthWorker&) = delete;
+    CHealthWorker& operator=(const CHealthWorker&) = delete;
+
+    void Start(HealthJob job);
+    bool IsBusy() const;
+
+signals:
+    void Done(const HealthResult& result);
+    void Failed();
+
+private:
+    void Run();
+    void OnFinished();
+
+    std::optional<HealthJob> m_pending;
+    HealthJob m_running;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    bool m_started = false;
+    QFutureWatcher<std::shared_ptr<const CColonyHealth>> m_watcher;
+};
