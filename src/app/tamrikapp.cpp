@@ -146,7 +146,13 @@ void CTamrikApp::ShowMainWindow() {
 
 void CTamrikApp::AddApplicationCommands() {
     m_router.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    m_router.Add(ID_FILE_NEW, [this] { m_document->OnNewDocument(); });
+    m_router.Add(ID_FILE_NEW, [this] {
+        m_document->OnNewDocument();
+        // Its dialog chooses the output language.
+        if (m_colonies) {
+            m_colonies->ShowOutputLanguage();
+        }
+    });
     // A register chosen here opens in a colony window, as one named or dropped does.
     m_router.Add(ID_FILE_OPEN, [this] {
         if (const QString path = m_document->AskOpenName(); !path.isEmpty()) {

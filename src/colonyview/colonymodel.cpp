@@ -7,6 +7,10 @@
 #include "colonyview/swatchicon.h"
 #include "genetics/colourtable.h"
 
+#include <QColor>
+
+#include <algorithm>
+
 namespace {
 constexpr int kSwatchSize = 14;
 } // namespace
@@ -32,6 +36,29 @@ int CColonyModel::RegisterColumn(int column) const {
         return m_register.FindColumn(static_cast<CRegister::Column>(column));
     }
     return m_others[static_cast<std::size_t>(column - kReadColumns)];
+}
+
+int CColonyModel::TableColumn(int registerColumn) const {
+    const int kind = m_register.GetColumnKind(registerColumn);
+    if (kind != CRegister::kOtherColumn) {
+        return kind;
+    }
+    const auto other = std::find(m_others.begin(), m_others.end(), registerColumn);
+    return kReadColumns + static_cast<int>(other - m_others.begin());
+}
+
+const CellProblem* CColonyModel::AddedProblem(const std::vector<CellProblem>& before,
+                                              const CRegister& edited) {
+    for (const CellProblem& problem : edited.GetProblems()) {
+        const bool known = std::any_of(before.begin(), before.end(), [&](const CellProblem& old) {
+            return old.animal == problem.animal && old.column == problem.column &&
+                   old.error.problem == problem.error.problem;
+        });
+        if (!known) {
+            return &problem;
+        }
+    }
+    return nullptr;
 }
 
 int CColonyModel::rowCount(const QModelIndex& parent) const {
@@ -67,9 +94,18 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
             return colour < 0 ? QVariant() : QVariant(CSwatchIcon::Draw(colour, kSwatchSize));
         }
         return {};
+    case Qt::BackgroundRole:
+        if (column >= 0 && m_register.FindProblem(animal, column) != nullptr) {
+            return QColor(0xff, 0xd8, 0xd8);
+        }
+        return {};
     case Qt::ToolTipRole:
         if (index == m_refusal.cell) {
             return m_refusal.reason;
+        }
+        if (const CellProblem* problem =
+                column < 0 ? nullptr : m_register.FindProblem(animal, column)) {
+            return m_messages.Reason(problem->error);
         }
         // The colour as the file writes it, where that is not the name shown.
         if (const std::string* name = ShownColour(index);
@@ -85,6 +121,17 @@ QVariant CColonyModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+std::string CColonyModel::WrittenColour(const QModelIndex& index, std::string text) const {
+    return index.column() == KindColumn(CRegister::ColumnColour) ? WrittenColour(std::move(text))
+                                                                 : text;
+}
+
+std::string CColonyModel::WrittenColour(std::string text) const {
+    const int colour = m_colours.FindColour(text, m_output);
+    return colour < 0 ? text
+                      : m_colours.GetColour(colour).names[m_register.GetColourLanguage(m_output)];
 }
 
 const std::string* CColonyModel::ShownColour(const QModelIndex& index) const {
@@ -119,7 +166,7 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
     }
     const int animal = index.row();
     const QString typed = value.toString();
-    const std::string text = typed.toStdString();
+    const std::string text = WrittenColour(index, typed.toStdString());
     int column = RegisterColumn(index.column());
     if (column >= 0 && m_register.GetField(animal, column) == text) {
         return true;
@@ -140,7 +187,12 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
     // The file has no such column yet: it gains one, which only a snapshot can take back.
     CRegister edited = m_register;
     column = edited.AddColumn(static_cast<CRegister::Column>(index.column()));
-    if (std::optional<RegisterError> error = edited.SetField(animal, column, text)) {
+    std::optional<RegisterError> error = edited.SetField(animal, column, text, FieldProblems::Keep);
+    if (const CellProblem* added =
+            error ? nullptr : AddedProblem(m_register.GetProblems(), edited)) {
+        error = added->error;
+    }
+    if (error) {
         Refuse(index, typed, std::move(*error));
         return false;
     }
@@ -191,7 +243,8 @@ std::optional<RegisterError> CColonyModel::AddLitter(const Litter& litter, int& 
         return text.empty() ? edited.FindColumn(kind) : edited.AddColumn(kind);
     };
     for (std::size_t young = 0; young < litter.young.size(); ++young) {
-        const Litter::Young& one = litter.young[young];
+        Litter::Young one = litter.young[young];
+        one.colour = WrittenColour(std::move(one.colour));
         const std::pair<int, const std::string*> values[] = {
             {column(CRegister::ColumnId, one.id), &one.id},
             {column(CRegister::ColumnSex, one.sex), &one.sex},
@@ -207,7 +260,12 @@ std::optional<RegisterError> CColonyModel::AddLitter(const Litter& litter, int& 
         for (const auto& [at, text] : litter.shared) {
             fields[static_cast<std::size_t>(at)] = text;
         }
-        if (std::optional<RegisterError> error = edited.AddAnimal(fields)) {
+        std::optional<RegisterError> error = edited.AddAnimal(fields, FieldProblems::Keep);
+        if (const CellProblem* added =
+                error ? nullptr : AddedProblem(m_register.GetProblems(), edited)) {
+            error = added->error;
+        }
+        if (error) {
             refused = static_cast<int>(young);
             return error;
         }
@@ -229,12 +287,25 @@ void CColonyModel::Snapshot(const CRegister& edited) {
 }
 
 std::optional<RegisterError> CColonyModel::ApplyField(int animal, int column,
-                                                      const std::string& text) {
+                                                      const std::string& text, bool restoring) {
     const bool renames = m_register.GetColumnKind(column) == CRegister::ColumnId;
-    if (std::optional<RegisterError> error = m_register.SetField(animal, column, text)) {
+    const std::vector<CellProblem> problems = m_register.GetProblems();
+    const std::string before = m_register.GetField(animal, column);
+    if (std::optional<RegisterError> error =
+            m_register.SetField(animal, column, text, FieldProblems::Keep)) {
+        return error;
+    }
+    if (const CellProblem* added = restoring ? nullptr : AddedProblem(problems, m_register)) {
+        RegisterError error = added->error;
+        m_register.SetField(animal, column, before, FieldProblems::Keep);
         return error;
     }
     ClearRefusal();
+    if (!problems.empty() || m_register.HasProblems()) {
+        // A mended field may mend others: a parent's sex, a loop.
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
+    }
     if (renames) {
         // The animal's young name it as their parent.
         emit dataChanged(index(0, KindColumn(CRegister::ColumnSire)),
@@ -248,7 +319,12 @@ std::optional<RegisterError> CColonyModel::ApplyField(int animal, int column,
 std::optional<RegisterError> CColonyModel::ApplyAdd(const std::vector<std::string>& fields) {
     const int row = m_register.GetAnimalCount();
     CRegister edited = m_register;
-    if (std::optional<RegisterError> error = edited.AddAnimal(fields)) {
+    std::optional<RegisterError> error = edited.AddAnimal(fields, FieldProblems::Keep);
+    if (const CellProblem* added =
+            error ? nullptr : AddedProblem(m_register.GetProblems(), edited)) {
+        error = added->error;
+    }
+    if (error) {
         return error;
     }
     beginInsertRows({}, row, row);
@@ -283,6 +359,13 @@ void CColonyModel::Refuse(const QModelIndex& index, const QString& typed, Regist
     m_refusal = {index, typed, std::move(error), reason};
     emit dataChanged(index, index, {Qt::ToolTipRole});
     emit Refused(index, reason);
+}
+
+void CColonyModel::SetOutputLanguage(Language language) {
+    m_output = language;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
 }
 
 void CColonyModel::ClearRefusal() {

@@ -20,7 +20,8 @@ class CColourTable;
 // register's own checks and onto the undo stack; a refused edit changes nothing and is told
 // through Refused, what was typed and why kept with the cell (its tool tip) until the next
 // edit or until it is given up. A long field shows its beginning, its tool tip a longer
-// part, its editor (the edit role) the whole.
+// part, its editor (the edit role) the whole. A register read with the problems of its
+// fields kept shows each such cell marked, its reason as its tool tip, until it is mended.
 class CColonyModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -43,10 +44,15 @@ public:
     const CRegister& GetRegister() const { return m_register; }
     QUndoStack& UndoStack() { return m_undo; }
     const Refusal& GetRefusal() const { return m_refusal; }
+    // The language the editors offer the colours in, and a register that records none is
+    // written in; every cell shown again.
+    void SetOutputLanguage(Language language);
     // The refused text given up: the cell shows what the register holds again.
     void ClearRefusal();
     // The register's column shown in a column of the table, -1 where the file has none.
     int RegisterColumn(int column) const;
+    // The column of the table that shows a register's column.
+    int TableColumn(int registerColumn) const;
     // The column of the table that shows a kind of column.
     static constexpr int KindColumn(CRegister::Column kind) { return static_cast<int>(kind); }
 
@@ -69,7 +75,10 @@ public:
     std::string FreeId() const;
 
     // Used by the undo commands: the edit done, or the register replaced whole.
-    std::optional<RegisterError> ApplyField(int animal, int column, const std::string& text);
+    // An edit of the user is refused where it brings a problem the register had not; one
+    // taken back (restoring) gives the field its text whatever its problem.
+    std::optional<RegisterError> ApplyField(int animal, int column, const std::string& text,
+                                            bool restoring = false);
     std::optional<RegisterError> ApplyAdd(const std::vector<std::string>& fields);
     void ApplyRemoveLast();
     void Replace(const CRegister& colony);
@@ -84,7 +93,14 @@ private:
     // A recorded colour's name in the output language, as the colour editor offers it; none
     // for other cells and for a colour left empty.
     const std::string* ShownColour(const QModelIndex& index) const;
+    // A colour chosen by its name in the output language, as the register writes its colours;
+    // any other text as typed.
+    std::string WrittenColour(const QModelIndex& index, std::string text) const;
+    std::string WrittenColour(std::string name) const;
     void Refuse(const QModelIndex& index, const QString& typed, RegisterError error);
+    // The first problem of the register edited that the register had not; null for none.
+    static const CellProblem* AddedProblem(const std::vector<CellProblem>& before,
+                                           const CRegister& edited);
     // The register replaced by its edited copy, the whole of it undoable.
     void Snapshot(const CRegister& edited);
 
@@ -95,4 +111,5 @@ private:
     CRegisterMessages m_messages;
     QUndoStack m_undo;
     Refusal m_refusal;
+    Language m_output = LanguageEnglish;
 };

@@ -9,10 +9,12 @@
 #include "colonyview/elidedtips.h"
 #include "colonyview/entrycommands.h"
 #include "colonyview/healthpane.h"
+#include "colonyview/entrystrings.h"
 #include "colonyview/papercommands.h"
 #include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
+#include "colonyview/problemlist.h"
 #include "colonyview/showntext.h"
 #include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
@@ -139,6 +141,7 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     if (m_model->rowCount() > 0) {
         m_table->setCurrentIndex(m_proxy->index(0, 0));
     }
+    m_model->SetOutputLanguage(context.settings.GetOutputLanguage());
     m_table->setFocus();
 }
 
@@ -248,6 +251,16 @@ QWidget* CColonyWindow::BuildTablePane() {
         }
     });
     layout->addWidget(m_table, 1);
+    m_problems = new CProblemList(m_context.resources, pane);
+    connect(m_problems, &CProblemList::CellClicked, this, [this](int animal, int column) {
+        m_filter->clear();
+        const QModelIndex cell =
+            m_proxy->mapFromSource(m_model->index(animal, m_model->TableColumn(column)));
+        m_table->setCurrentIndex(cell);
+        m_table->scrollTo(cell);
+        m_table->setFocus();
+    });
+    layout->addWidget(m_problems);
     return pane;
 }
 
@@ -415,6 +428,12 @@ void CColonyWindow::BuildMenu() {
     }
 }
 
+void CColonyWindow::SetOutputLanguage(Language language) {
+    m_model->SetOutputLanguage(language);
+    m_planner->SetLanguage(language);
+    ShowSelected();
+}
+
 bool CColonyWindow::Execute(int command) {
     const auto found = m_commands.find(command);
     if (found == m_commands.end()) {
@@ -520,6 +539,16 @@ void CColonyWindow::DeleteAnimal() {
 
 void CColonyWindow::ScheduleInference() {
     const CRegister& colony = m_model->GetRegister();
+    m_problems->Show(colony);
+    if (colony.HasProblems()) {
+        // Worked out once every field reads.
+        m_worker->Cancel();
+        m_progress->stop();
+        m_planner->SetAnswer(nullptr);
+        m_detail->SetWaiting(
+            Text(IDS_PROBLEMS_WAITING).arg(static_cast<int>(colony.GetProblems().size())));
+        return;
+    }
     ColonyJob job{colony.GetPedigree(), {}, colony.GetLiving()};
     job.ids.reserve(static_cast<std::size_t>(colony.GetAnimalCount()));
     for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {

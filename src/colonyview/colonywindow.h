@@ -19,6 +19,7 @@ class CDetailPane;
 class CHealthPane;
 class CPlannerPane;
 class QCheckBox;
+class CProblemList;
 class QTabWidget;
 class QLineEdit;
 class QComboBox;
@@ -49,6 +50,8 @@ public:
     static CColonyWorker::Compute DefaultCompute(const ColonyContext& context);
 
     bool Execute(int command);
+    // The colour names and the planner's chart in the output language as it is now.
+    void SetOutputLanguage(Language language);
     bool Save();
     bool SaveAs();
     // The selected animal's pairs and genotypes as tamrik-cli colony --tsv writes them; empty
@@ -62,6 +65,7 @@ public:
     CPlannerPane& Planner() const { return *m_planner; }
     CHealthPane& Colony() const { return *m_colony; }
     QCheckBox& LivingOnly() const { return *m_livingOnly; }
+    CProblemList& Problems() const { return *m_problems; }
     QTabWidget& Panes() const { return *m_panes; }
     CColonyWorker& Worker() const { return *m_worker; }
     QLineEdit& Filter() const { return *m_filter; }
@@ -123,6 +127,7 @@ private:
     QLineEdit* m_filter = nullptr;
     QComboBox* m_filterColumn = nullptr;
     QCheckBox* m_livingOnly = nullptr;
+    CProblemList* m_problems = nullptr;
     CDetailPane* m_detail;
     CPlannerPane* m_planner;
     CHealthPane* m_colony;

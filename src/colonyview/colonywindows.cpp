@@ -9,6 +9,7 @@
 #include "genetics/colourtable.h"
 #include "resources/resourceset.h"
 #include "settings/recentfiles.h"
+#include "settings/settings.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -86,8 +87,9 @@ CColonyWindow* CColonyWindows::OpenColony(QString path) {
                                 ? CFileStamp::Of(path)
                                 : CFileStamp();
     RegisterError error;
-    std::optional<CRegister> colony = CRegister::ReadFile(QFile::encodeName(path).toStdString(),
-                                                          m_context.colours, m_space, error);
+    std::optional<CRegister> colony =
+        CRegister::ReadFile(QFile::encodeName(path).toStdString(), m_context.colours, m_space,
+                            error, FieldProblems::Keep);
     if (!colony) {
         const std::string message = m_context.resources.String(IDS_COLONY_CANT_OPEN) + "\n" +
                                     CRegisterMessages(m_context.resources)
@@ -129,6 +131,12 @@ bool CColonyWindows::CloseAll() {
         }
     }
     return true;
+}
+
+void CColonyWindows::ShowOutputLanguage() {
+    for (CColonyWindow* window : Windows()) {
+        window->SetOutputLanguage(m_context.settings.GetOutputLanguage());
+    }
 }
 
 QList<CColonyWindow*> CColonyWindows::Windows() const {

@@ -41,6 +41,8 @@ public:
     CColonyWindow* OpenColonyDialog();
     // Every colony window closed, each with unsaved changes asking; false once one stays.
     bool CloseAll();
+    // Every window's colour names in the output language as it is now.
+    void ShowOutputLanguage();
     // The windows open now, in the order they were opened.
     QList<CColonyWindow*> Windows() const;
 

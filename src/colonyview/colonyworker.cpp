@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <utility>
 
 CColonyWorker::ProgressCompute CColonyWorker::WithoutProgress(Compute compute) {
     return [compute = std::move(compute)](const Pedigree& pedigree, const std::atomic<bool>& stop,
@@ -44,6 +45,15 @@ void CColonyWorker::Schedule(ColonyJob job) {
     emit Busy();
 }
 
+void CColonyWorker::Cancel() {
+    m_pending.reset();
+    m_delay.stop();
+    if (m_stop) {
+        *m_stop = true;
+    }
+    m_cancelled = m_started;
+}
+
 bool CColonyWorker::IsBusy() const {
     // Not the watcher's own state: its run may have ended before its answer is told.
     return m_pending.has_value() || m_started;
@@ -69,6 +79,7 @@ void CColonyWorker::Start() {
 
 void CColonyWorker::OnFinished() {
     m_started = false;
+    const bool cancelled = std::exchange(m_cancelled, false);
     const bool superseded = m_pending.has_value();
     std::shared_ptr<const CColonyInference> inference;
     QString failure;
@@ -86,6 +97,9 @@ void CColonyWorker::OnFinished() {
         return;
     }
     m_stop.reset();
+    if (cancelled) {
+        return;
+    }
     if (!inference) {
         emit Failed(failure);
         return;

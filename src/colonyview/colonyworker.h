@@ -54,6 +54,8 @@ public:
     CColonyWorker& operator=(const CColonyWorker&) = delete;
 
     void Schedule(ColonyJob job);
+    // No answer is to come: the job waiting dropped, the one running stopped and not told.
+    void Cancel();
     // Whether a job waits or runs.
     bool IsBusy() const;
     // The thousandths done of the job running, -1 when none runs or it told none yet.
@@ -75,6 +77,7 @@ private:
     ColonyJob m_running;
     std::shared_ptr<std::atomic<bool>> m_stop;
     std::shared_ptr<std::atomic<int>> m_progress;
-    bool m_started = false; // a run whose end is not handled yet
+    bool m_started = false;   // a run whose end is not handled yet
+    bool m_cancelled = false; // the run's answer not to be told
     QFutureWatcher<std::shared_ptr<const CColonyInference>> m_watcher;
 };

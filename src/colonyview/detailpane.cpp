@@ -123,6 +123,10 @@ void CDetailPane::SetProgress(int permille) {
     m_busy->setValue(std::min(permille, kPermille));
 }
 
+void CDetailPane::SetWaiting(const QString& reason) {
+    ShowStatus(reason, false, true);
+}
+
 void CDetailPane::SetFailed() {
     ShowStatus(Text(IDS_COLONY_FAILED), false, true);
 }

@@ -37,6 +37,8 @@ public:
     void SetProgress(int permille);
     void SetAnswer(const ColonyAnswer& answer, const CRegister& colony);
     void SetFailed();
+    // No answer is worked out, for the reason given; the last one greyed.
+    void SetWaiting(const QString& reason);
 
     QTreeWidget& Pairs() const { return *m_pairs; }
     QTreeWidget& Genotypes() const { return *m_genotypes; }

@@ -1,8 +1,8 @@
 #include "colonyview/entrycommands.h"
 
 #include "colonyview/colonymodel.h"
+#include "colonyview/entrystrings.h"
 #include "colonyview/litterdialog.h"
-#include "colonyview/litterstrings.h"
 #include "register/columnnames.h"
 #include "resources/resourceset.h"
 

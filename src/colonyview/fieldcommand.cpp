@@ -11,12 +11,12 @@ CFieldCommand::CFieldCommand(CColonyModel& model, int animal, int column, std::s
 }
 
 void CFieldCommand::undo() {
-    m_model.ApplyField(m_animal, m_column, m_before);
+    m_model.ApplyField(m_animal, m_column, m_before, true);
 }
 
 void CFieldCommand::redo() {
     if (std::exchange(m_done, false)) {
         return;
     }
-    m_model.ApplyField(m_animal, m_column, m_after);
+    m_model.ApplyField(m_animal, m_column, m_after, true);
 }

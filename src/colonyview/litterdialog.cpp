@@ -2,7 +2,7 @@
 
 #include "colonyview/colonystrings.h"
 #include "colonyview/colournames.h"
-#include "colonyview/litterstrings.h"
+#include "colonyview/entrystrings.h"
 #include "register/animalfields.h"
 #include "register/register.h"
 #include "resources/resourceset.h"

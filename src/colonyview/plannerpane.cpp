@@ -168,6 +168,15 @@ void CPlannerPane::SetRegister(const CRegister& colony) {
     }
 }
 
+void CPlannerPane::SetLanguage(Language language) {
+    m_language = language;
+    const QVariant chosen = m_target->currentData();
+    m_target->clear();
+    CColourNames::AddTo(*m_target, m_colours);
+    m_target->setCurrentIndex(std::max(m_target->findData(chosen), 0));
+    ShowSelectedPair();
+}
+
 void CPlannerPane::SetAnswer(const ColonyAnswer* answer) {
     m_worker->Cancel();
     m_status->Clear();

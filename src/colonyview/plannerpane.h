@@ -50,6 +50,8 @@ public:
     void SetRegister(const CRegister& colony);
     // The answer to plan on, when it is of the register as it is; otherwise none.
     void SetAnswer(const ColonyAnswer* answer);
+    // The target colours and the chart in the language, the target chosen kept.
+    void SetLanguage(Language language);
     // Starts ranking the candidate pairs, stopping a ranking that runs; false when there is no
     // answer to plan on or too many pairs.
     bool Rank();

@@ -2,8 +2,8 @@
 #include "colonyview/colonystrings.h"
 #include "colonyview/colonywindow.h"
 #include "colonyview/entrycommands.h"
+#include "colonyview/entrystrings.h"
 #include "colonyview/litterdialog.h"
-#include "colonyview/litterstrings.h"
 #include "colonyviewfixture.h"
 
 #include <QComboBox>

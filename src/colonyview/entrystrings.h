@@ -1,6 +1,6 @@
 #pragma once
 
-// Texts of Add Litter and Add Column in the colony window.
+// Texts of Add Litter, Add Column and the problems of a register in the colony window.
 inline constexpr int IDS_LITTER_TITLE = 33430;
 inline constexpr int IDS_LITTER_SIRE = 33431;
 inline constexpr int IDS_LITTER_DAM = 33432;
@@ -12,3 +12,7 @@ inline constexpr int IDS_COLUMN_NAME = 33437;
 inline constexpr int IDS_COLUMN_EMPTY = 33438;
 inline constexpr int IDS_COLUMN_TAKEN = 33439; // "%1"
 inline constexpr int IDS_LITTER_YOUNG = 33440;
+// A register opened with problems in its fields.
+inline constexpr int IDS_PROBLEMS_WAITING = 33441; // "%1" problems
+inline constexpr int IDS_PROBLEMS_HEADING = 33442;
+inline constexpr int IDS_PROBLEMS_ITEM = 33443; // "%1" line, "%2" column, "%3" why
