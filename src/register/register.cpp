@@ -362,7 +362,15 @@ int CRegister::AddColumn(Column kind) {
         m_columns[kind] = GetColumnCount();
         m_kinds.push_back(kind);
         const bool first = m_header.fields.empty();
-        const std::string_view name = CColumnNames::NameOf(kind, LanguageEnglish);
+        // In the language of the headings the register reads: "Genotyp" beside "Farbe".
+        int german = 0;
+        for (int column = 0; column < GetColumnCount(); ++column) {
+            if (m_kinds[Index(column)] != kOtherColumn) {
+                german += CColumnNames::Find(GetColumnName(column)).rank > 0 ? 1 : -1;
+            }
+        }
+        const std::string_view name =
+            CColumnNames::NameOf(kind, german > 0 ? LanguageGerman : LanguageEnglish);
         m_header.fields.push_back(CsvField::New(std::string(name)));
         m_size += name.size() + (first ? 0 : 1);
     }

@@ -127,7 +127,8 @@ public:
     int GetColumnKind(int column) const { return m_kinds[Index(column)]; }
     // The column of a kind, -1 when the file has none.
     int FindColumn(Column kind) const { return m_columns[kind]; }
-    // The column of the kind, added after the others when the file has none.
+    // The column of the kind, added after the others when the file has none, named in the
+    // language most of the headings the register reads are in (English where as many).
     int AddColumn(Column kind);
     // A column kept as text after the others, its name as given; the name must be no name of a
     // column the register reads (CColumnNames), or the file would read differently.

@@ -115,6 +115,16 @@ TEST_F(Register, ReadsTheHeadingsOfBothLanguagesTheBestNameOfAKindWinning) {
     EXPECT_EQ(german->GetAnimal(2).dam, 1);
     EXPECT_EQ(german->GetSex(1), Sex::Female);
     EXPECT_EQ(german->GetAnimal(0).colour, 19);
+    // A column added is named as the register's headings are.
+    auto added = Read("Name;Farbe;sex\n");
+    ASSERT_TRUE(added);
+    added->AddColumn(CRegister::ColumnGenotype);
+    added->AddColumn(CRegister::ColumnStatus);
+    EXPECT_EQ(added->Write(), "Name;Farbe;sex;Genotyp;Status\n");
+    added = Read("id;Farbe\n");
+    ASSERT_TRUE(added);
+    added->AddColumn(CRegister::ColumnDam);
+    EXPECT_EQ(added->Write(), "id;Farbe;dam\n");
     const std::vector<RegisterError> warned = Read("id,Fellfarbe\n")->GetColumnWarnings();
     ASSERT_EQ(warned.size(), 1U);
     EXPECT_EQ(warned[0].reason,
