@@ -446,6 +446,8 @@ TEST_F(Register, WritesBackTheSameBytes) {
         "\xEF\xBB\xBFid;sex;notes\r\na;w;\"two\r\nlines; and \"\"quotes\"\"\"\r\n\r\n;;\r\nb;m;x",
         "notes,ID , Colour \n\"q\",\"a\",\"Black\"\n\n\n,b,\n",
         "id,sex\na,m\r\nb,f\n\"c\",\n",
+        // Colours as breeders write them stay so.
+        "Name;Farbe\na; pink-eyed white \nb;PEW\nc;ROTAUGEN WEI\xC3\x9F\n",
         "id\n",
         "id",
         "id,sex,sire\rs,m,\r\ry,,s\r",
