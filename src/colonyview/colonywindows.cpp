@@ -27,7 +27,10 @@ CColonyWindows::CColonyWindows(const CResourceSet& resources, const CSettings& s
       m_dialogParent(dialogParent) {
 }
 
-CColonyWindows::~CColonyWindows() = default;
+CColonyWindows::~CColonyWindows() {
+    // The windows' inference works on this object's genotype space: none outlives it.
+    qDeleteAll(Windows());
+}
 
 bool CColonyWindows::IsRegister(const QString& path) {
     // Opening a FIFO would wait for a writer: only a regular file is looked into.
