@@ -1,7 +1,8 @@
 // The colony's inference of every animal, the planner's ranking of 20 sires x 20 dams and the
-// test matings of one animal with every mate, each as a tamrik-cli process on registers bred by
-// the register generator, beside tamrik-cli infer of two open parents with five young as a
-// process in the same run; and their peak memory.
+// test matings of one animal with every mate, and the kinship of 10,000 animals with 2,000 of
+// them alive, each as a tamrik-cli process on registers bred by the register generator, beside
+// tamrik-cli infer of two open parents with five young as a process in the same run; and their
+// peak memory.
 #include "cliprocess.h"
 #include "ratioreporter.h"
 #include "registergenerator.h"
@@ -43,16 +44,19 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
 
-    // The file of a register of that many animals, a share of them with known genotypes.
-    std::string File(int animals, double genotypes) {
+    // The file of a register of that many animals, a share of them with known genotypes and
+    // a share alive.
+    std::string File(int animals, double genotypes, double living = 1.0) {
         const std::string path =
             (m_folder / ("r" + std::to_string(animals) + "_" +
-                         std::to_string(static_cast<int>(genotypes * 100)) + ".csv"))
+                         std::to_string(static_cast<int>(genotypes * 100)) + "_" +
+                         std::to_string(static_cast<int>(living * 100)) + ".csv"))
                 .string();
         if (!std::filesystem::exists(path)) {
             RegisterShape shape;
             shape.animals = animals;
             shape.genotypes = genotypes;
+            shape.living = living;
             std::ofstream(path) << CRegisterGenerator(m_loci, m_colours, shape).Generate();
         }
         return path;
@@ -171,6 +175,7 @@ int main(int argc, char** argv) {
     Register("ProcessColony1000", Colony(1000, 0.0));
     Register("ProcessPlan200", Plan(0.0));
     Register("ProcessTestmate200", TestMate(0.0));
+    Register("ProcessKinship10000", {"kinship", Registers().File(10000, 0.0, 0.2), "--tsv"});
     // The same with half and with nine in ten of the genotypes known, as after test matings.
     for (const auto& [suffix, known] : {std::pair{"Half", 0.5}, std::pair{"Known", 0.9}}) {
         Register(std::string("ProcessColony200") + suffix, Colony(200, known));
@@ -184,6 +189,8 @@ int main(int argc, char** argv) {
             return;
         }
         std::printf("\ntamrik-cli infer process, open x open, five young: %8.2f ms\n", infer / 1e3);
+        PrintCase(reporter, "kinship, 10000 animals, 2000 of them living", "ProcessKinship10000",
+                  infer, "at most 100, under 1 GB");
         for (const auto& [known, title] : {std::pair{"", "as asked (colours only)"},
                                            std::pair{"Half", "half the genotypes known"},
                                            std::pair{"Known", "nine in ten genotypes known"}}) {

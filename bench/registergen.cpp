@@ -2,7 +2,7 @@
 // by breeding random founders, so that every register it writes is possible.
 //   tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] [--recorded SHARE]
 //                      [--genotypes SHARE] [--mates bought|colony|pairs] [--unnamed blank|unknown]
-//                      [--seed S] [--lang de|en] [-o FILE]
+//                      [--living SHARE] [--seed S] [--lang de|en] [-o FILE]
 #include "registergenerator.h"
 
 #include "report/atomicfile.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tamrik_registergen [--animals N] [--generations G] [--inbred SHARE] "
     "[--recorded SHARE] [--genotypes SHARE] [--mates bought|colony|pairs] "
-    "[--unnamed blank|unknown] [--seed S] "
+    "[--unnamed blank|unknown] [--living SHARE] [--seed S] "
     "[--lang de|en] [-o FILE]\n";
 
 template <typename Number> bool ReadNumber(std::string_view text, Number& number) {
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
             read = ReadShare(value, shape.recorded);
         } else if (option == "--genotypes") {
             read = ReadShare(value, shape.genotypes);
+        } else if (option == "--living") {
+            read = ReadShare(value, shape.living);
         } else if (option == "--mates" &&
                    (value == "bought" || value == "colony" || value == "pairs")) {
             shape.boughtInMates = value == "bought";

@@ -172,6 +172,11 @@ std::string CRegisterGenerator::Record(int animal) {
          {id(animal), std::string(a.male ? "m" : "f"), colour, id(a.sire), id(a.dam), genotype}) {
         record.fields.push_back(CsvField::New(text));
     }
+    if (m_shape.living < 1.0) {
+        const auto dead =
+            static_cast<int>((1.0 - m_shape.living) * static_cast<double>(m_animals.size()));
+        record.fields.push_back(CsvField::New(animal < dead ? "dead" : ""));
+    }
     record.given = record.fields.size();
     std::string line;
     CCsvWriter::AppendRecord(line, record, ',');
@@ -224,7 +229,8 @@ std::string CRegisterGenerator::Generate() {
             }
         }
     }
-    std::string text = "id,sex,colour,sire,dam,genotype\n";
+    std::string text = m_shape.living < 1.0 ? "id,sex,colour,sire,dam,genotype,status\n"
+                                            : "id,sex,colour,sire,dam,genotype\n";
     for (int animal = 0; animal < static_cast<int>(m_animals.size()); ++animal) {
         text += Record(animal);
     }

@@ -26,6 +26,9 @@ struct RegisterShape {
     // A colour the table has no name for is recorded as "unknown colour" rather than left
     // empty; then whether a colour is recorded at all is chance alone.
     bool unknownRecorded = false;
+    // Share of the animals alive, the last ones written; below 1 a status column marks the
+    // others dead.
+    double living = 1.0;
     std::uint64_t seed = 1;
     Language language = LanguageEnglish;
 };

@@ -122,4 +122,20 @@ TEST_F(RegisterGenerator, OutbredMatingsTakeAMateBoughtInOrOfTheColonyAtRandom) 
     EXPECT_GT(matings.related, 0);
     EXPECT_LT(matings.related * 10, matings.all);
 }
+
+TEST_F(RegisterGenerator, TheLivingShareIsTheLastAnimalsTheOthersMarkedDead) {
+    RegisterShape shape;
+    shape.animals = 500;
+    shape.living = 0.2;
+    const auto colony = Read(CRegisterGenerator(loci, colours, shape).Generate());
+    ASSERT_TRUE(colony);
+    ASSERT_GE(colony->FindColumn(CRegister::ColumnStatus), 0);
+    for (int animal = 0; animal < colony->GetAnimalCount(); ++animal) {
+        EXPECT_EQ(colony->IsAlive(animal), animal >= 400) << animal;
+    }
+    shape.living = 1.0;
+    const auto all = Read(CRegisterGenerator(loci, colours, shape).Generate());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->FindColumn(CRegister::ColumnStatus), -1);
+}
 } // namespace
