@@ -3,24 +3,42 @@
 #include "register/foldedname.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr bool kDropHyphens = true;
 
-// The name without the part that opens with the bracket and closes with its partner.
+// The name without the part in the brackets that ends it, that part given; the name itself
+// and no part where none ends it.
 std::string_view Without(std::string_view name, char open, char close, std::string_view& part) {
-    const std::size_t start = name.find(open);
-    const std::size_t end = name.find(close, start);
-    if (start == std::string_view::npos || end == std::string_view::npos) {
-        part = {};
+    const std::size_t start = name.rfind(open);
+    part = {};
+    if (start == std::string_view::npos || !name.ends_with(close)) {
         return name;
     }
-    part = name.substr(start + 1, end - start - 1);
+    part = name.substr(start + 1, name.size() - start - 2);
     std::string_view before = name.substr(0, start);
     while (before.ends_with(' ')) {
         before.remove_suffix(1);
     }
-    return end + 1 == name.size() ? before : name;
+    return before;
+}
+
+// The names a " / " parts ("Marder / Burma"), none where it parts none.
+std::vector<std::string_view> Parts(std::string_view name) {
+    constexpr std::string_view kSlash = " / ";
+    std::vector<std::string_view> parts;
+    if (name.find(kSlash) == std::string_view::npos) {
+        return parts;
+    }
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = name.find(kSlash, from);
+        parts.push_back(name.substr(from, slash - from));
+        if (slash == std::string_view::npos) {
+            return parts;
+        }
+        from = slash + kSlash.size();
+    }
 }
 } // namespace
 
@@ -42,13 +60,8 @@ CColourSpelling::CColourSpelling(const CColourTable& colours) {
                 Without(Without(name, '(', ')', abbreviation), '[', ']', words);
             Add(abbreviation, colour, language, true);
             Add(base, colour, language, true);
-            for (std::size_t from = 0; base.find(" / ") != std::string_view::npos;) {
-                const std::size_t slash = std::min(base.find(" / ", from), base.size());
-                Add(base.substr(from, slash - from), colour, language, true);
-                if (slash == base.size()) {
-                    break;
-                }
-                from = slash + 3;
+            for (const std::string_view part : Parts(base)) {
+                Add(part, colour, language, true);
             }
         }
     }

@@ -79,13 +79,15 @@ std::string_view CColumnNames::NameOf(int kind, Language language) {
 bool CColumnNames::LooksLike(std::string_view name, int kind) {
     const std::u32string folded = CFoldedName::Fold(name, true);
     // The name's words, parted by whatever is not a letter or digit of ASCII.
-    std::vector<std::u32string> words(1);
-    for (const char32_t c : CFoldedName::Fold(name)) {
-        const bool part = c < 0x80 && !std::isalnum(static_cast<int>(c));
-        if (!part) {
-            words.back() += c;
-        } else if (!words.back().empty()) {
-            words.emplace_back();
+    std::vector<std::u32string> words;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        const auto byte = at < name.size() ? static_cast<unsigned char>(name[at]) : ' ';
+        if (byte < 0x80 && std::isalnum(byte) == 0) {
+            if (at > start) {
+                words.push_back(CFoldedName::Fold(name.substr(start, at - start)));
+            }
+            start = at + 1;
         }
     }
     for (const Name& entry : kNames) {

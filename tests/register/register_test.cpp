@@ -78,12 +78,12 @@ TEST_F(Register, ReadsTheHeadingsOfBothLanguagesTheBestNameOfAKindWinning) {
         // Today's English names before the German ones, "Tier" before "Name".
         {"Name,Tier,Sex", {1, 2, -1, -1, -1, -1, -1}, {}},
         {"Name,Kennung,id,Farbe,Color,Vater,Sire", {2, -1, 4, 6, -1, -1, -1}, {}},
-        {"Tier,Geschlect,Fellfarbe,Father,Mother,Notes,Born",
+        {"Tier,Geschlect,Fellfarbe,Father,Mother's id,Notes,Born",
          {0, -1, -1, -1, -1, -1, -1},
-         {"Geschlect", "Fellfarbe", "Father", "Mother"}},
-        {"id,Sire ID,Dam's id,Coat,Adam,Sexes",
+         {"Geschlect", "Fellfarbe", "Father", "Mother's id"}},
+        {"id,Sire ID,Dam id,Coat,Adam,Sexes",
          {0, -1, -1, -1, -1, -1, -1},
-         {"Sire ID", "Dam's id", "Coat"}},
+         {"Sire ID", "Dam id", "Coat"}},
         // Only where the kind is missing: a second colour column is text, and said of nothing.
         {"id,sex,colour,Fellfarbe,Farbe,Notes,Name,Datum", {0, 1, 2, -1, -1, -1, -1}, {}},
     };
