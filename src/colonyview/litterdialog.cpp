@@ -100,6 +100,7 @@ CLitterDialog::CLitterDialog(const CResourceSet& strings, const CRegister& colon
     m_young->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_young, 1);
     m_reason->setStyleSheet("color: #b00000");
+    m_reason->setTextFormat(Qt::PlainText); // the reason quotes what was typed
     m_reason->setWordWrap(true);
     m_reason->hide();
     layout->addWidget(m_reason);

@@ -24,8 +24,9 @@ QString CPaperCommands::Text(int id) const {
 }
 
 void CPaperCommands::Warn(const QString& text) {
-    QMessageBox(QMessageBox::Warning, CMessageBox::kCaption, text, QMessageBox::Ok, &m_window)
-        .exec();
+    QMessageBox box(QMessageBox::Warning, CMessageBox::kCaption, text, QMessageBox::Ok, &m_window);
+    box.setTextFormat(Qt::PlainText); // a reason may name the file
+    box.exec();
 }
 
 std::optional<CPedigreePaper> CPaperCommands::Ask(const CRegister& colony,

@@ -43,6 +43,7 @@ CTestMatePane::CTestMatePane(const CResourceSet& resources, const CColourTable& 
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
     layout->addWidget(m_tree);
+    m_caption->setTextFormat(Qt::PlainText); // it names the mate, as the file writes it
     m_caption->setWordWrap(true);
     layout->addWidget(m_caption);
     layout->addWidget(m_chart);

@@ -1,6 +1,7 @@
 #include "colonyview/colonywindow.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/showntext.h"
+#include "colonyview/testmatepane.h"
 #include "colonyviewfixture.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QTreeWidget>
 
 namespace {
 class ShownTextTest : public ColonyViewFixture {
@@ -123,5 +125,26 @@ TEST_F(ShownTextTest, TextsOfTheFileShowAsWrittenNeverAsMarkup) {
     EXPECT_TRUE(TipOf(table, sire).contains("<b>x</b>")) << TipOf(table, sire).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_TRUE(Shown(QToolTip::text()).contains("<b>x</b>"));
+}
+} // namespace
+
+namespace {
+TEST_F(ShownTextTest, ATestMateOfTheFileIsNamedAsWritten) {
+    const std::unique_ptr<CColonyWindow> window =
+        Window("id,sex,colour,sire,dam,genotype\n"
+               "X,m,Golden Agouti,,,AA CC EE GG P-\n"
+               "<b>Hom</b>,f,Argente Golden,,,AA CC EE GG pp\n");
+    window->Table().setCurrentIndex(window->Proxy().mapFromSource(window->Model().index(0, 0)));
+    CTestMatePane& pane = window->Detail().TestMates();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !window->Worker().IsBusy() && !pane.IsBusy() &&
+                   pane.Tree().topLevelItemCount() > 2;
+        },
+        10000));
+    pane.Tree().setCurrentItem(pane.Tree().topLevelItem(2));
+    ASSERT_TRUE(pane.ChartCaption().text().contains("<b>Hom</b>"))
+        << pane.ChartCaption().text().toStdString();
+    EXPECT_EQ(pane.ChartCaption().textFormat(), Qt::PlainText);
 }
 } // namespace
