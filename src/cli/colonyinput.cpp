@@ -110,6 +110,13 @@ std::optional<int> CColonyInput::Infer() {
         for (const int animal : m_inference->GetHardAnimals()) {
             animals += (animals.isEmpty() ? "" : ", ") + IdText(animal);
         }
+        if (animals.isEmpty()) {
+            return CCommandArguments::Fail(
+                file + ": too much work for an exact answer: its numbers grow longer than " +
+                    QString::number(CColonyInference::kMaxLimbs * 8 / (1 << 20), 'f', 0) +
+                    " MB in all",
+                kExitTooHard);
+        }
         return CCommandArguments::Fail(
             file + ": too much work for an exact answer (at least " +
                 QString::number(m_inference->GetWork(), 'g', 3) + " table entries, at most " +

@@ -34,7 +34,7 @@ CColonyInference::CColonyInference(const CGenotypeSpace& space, const CColourTab
     }
     m_hardAnimals.clear();
     bool possible = true;
-    if (!Run(false, stop, possible)) {
+    if (!Run(m_groups, m_pedigree, false, stop, possible)) {
         return;
     }
     if (possible) {
@@ -129,7 +129,8 @@ bool CColonyInference::Build(const CLocusGroups& groups, const Pedigree& pedigre
     return true;
 }
 
-bool CColonyInference::Run(bool possibleOnly, const std::atomic<bool>* stop, bool& possible) {
+bool CColonyInference::Run(const CLocusGroups& groups, const Pedigree& pedigree, bool possibleOnly,
+                           const std::atomic<bool>* stop, bool& possible) {
     possible = true;
     const double count = static_cast<double>(m_calibrations.size());
     for (std::size_t group = 0; group < m_calibrations.size() && possible; ++group) {
@@ -138,11 +139,22 @@ bool CColonyInference::Run(bool possibleOnly, const std::atomic<bool>* stop, boo
             m_options.progress(done / count);
         }
         if (m_calibrations[group] != nullptr) {
-            if (!m_calibrations[group]->Calibrate(possibleOnly, stop)) {
+            if (m_calibrations[group]->Calibrate(possibleOnly, stop, kMaxLimbs)) {
+                possible = m_calibrations[group]->IsPossible();
+                continue;
+            }
+            if (!m_calibrations[group]->IsTooLong()) {
                 return false;
             }
-            possible = m_calibrations[group]->IsPossible();
-            continue;
+            if (m_options.method == Method::Exact) {
+                m_hardAnimals.clear();
+                m_outcome = Outcome::TooHard;
+                return false;
+            }
+            m_work -= m_calibrations[group]->GetTree().GetWork();
+            m_calibrations[group].reset();
+            m_propagations[group] =
+                std::make_unique<CFamilyPropagation>(groups, static_cast<int>(group), pedigree);
         }
         const auto progress = [&](double share) {
             if (m_options.progress) {
@@ -174,7 +186,7 @@ bool CColonyInference::IsPrefixPossible(int last, const std::atomic<bool>* stop,
         return false;
     }
     bool possible = true;
-    stopped = !Run(true, stop, possible);
+    stopped = !Run(groups, prefix, true, stop, possible) && m_outcome != Outcome::TooHard;
     m_calibrations.clear();
     m_propagations.clear();
     return possible;

@@ -32,6 +32,10 @@ class CColonyInference {
 public:
     // Table entries of all cliques of all exact groups together.
     static constexpr double kMaxWork = 4e6;
+    // Limbs of the numbers of one exact group's tables together (8 bytes each): where the
+    // numbers grow longer, as down a chain of thousands of generations, the group is too much
+    // work for an exact answer as well.
+    static constexpr double kMaxLimbs = 1.6e7;
 
     enum class Outcome { Answered, Impossible, TooHard, Stopped };
     using Method = ColonyMethod;
@@ -46,7 +50,8 @@ public:
     // animals up to k (their colours, genotypes and parents) cannot all be true. Where groups
     // are approximate, only what the propagation shows counts.
     int GetImpossibleAnimal() const { return m_impossibleAnimal; }
-    // When too hard: the animals of the biggest clique, in file order.
+    // When too hard: the animals of the biggest clique, in file order; none when the numbers
+    // grew too long (kMaxLimbs).
     const std::vector<int>& GetHardAnimals() const { return m_hardAnimals; }
     // The table entries of the exact groups' trees; when too hard, as far as the estimate went.
     double GetWork() const { return m_work; }
@@ -67,8 +72,9 @@ private:
     // too hard.
     bool Build(const CLocusGroups& groups, const Pedigree& pedigree, Method method,
                const std::atomic<bool>* stop);
-    // False when stopped; possible tells the answer.
-    bool Run(bool possibleOnly, const std::atomic<bool>* stop, bool& possible);
+    // False when stopped or too hard; possible tells the answer.
+    bool Run(const CLocusGroups& groups, const Pedigree& pedigree, bool possibleOnly,
+             const std::atomic<bool>* stop, bool& possible);
     bool IsPrefixPossible(int last, const std::atomic<bool>* stop, bool& stopped);
 
     const CGenotypeSpace& m_space;

@@ -63,20 +63,27 @@ CFamilyPropagation::CFamilyPropagation(const CLocusGroups& groups, int group,
         }
         at->second.push_back(factor.variables[0]);
     }
+    // Per locus its families, merged where they share two variables.
+    std::vector<std::vector<CFamilyCluster::Family>> byLocus(
+        static_cast<std::size_t>(m_variables.GetLocusCount()));
     for (const std::tuple<int, int, int>& key : order) {
         const auto [at, sire, dam] = key;
-        Factor built;
-        built.at = at;
-        addEdge(built, m_variables.GetVariable(sire, at));
-        built.parents = 1;
-        if (dam >= 0) {
-            addEdge(built, m_variables.GetVariable(dam, at));
-            built.parents = 2;
+        byLocus[static_cast<std::size_t>(at)].push_back(
+            {m_variables.GetVariable(sire, at), dam >= 0 ? m_variables.GetVariable(dam, at) : -1,
+             std::move(families[key])});
+    }
+    for (int at = 0; at < m_variables.GetLocusCount(); ++at) {
+        for (std::vector<CFamilyCluster::Family>& merged :
+             CFamilyCluster::Merge(m_variables, std::move(byLocus[static_cast<std::size_t>(at)]))) {
+            Factor built;
+            built.at = at;
+            built.cluster = static_cast<int>(m_clusters.size());
+            m_clusters.emplace_back(groups, m_variables, at, std::move(merged));
+            for (const int variable : m_clusters.back().GetVariables()) {
+                addEdge(built, variable);
+            }
+            m_factors.push_back(std::move(built));
         }
-        for (const int young : families[key]) {
-            addEdge(built, young);
-        }
-        m_factors.push_back(std::move(built));
     }
     std::size_t offset = 0;
     for (Edge& edge : m_edges) {
@@ -131,7 +138,7 @@ bool CFamilyPropagation::Store(Messages& messages, int edge, std::vector<double>
 
 bool CFamilyPropagation::Update(Messages& messages, int factor, std::vector<int>& changed) const {
     const Factor& own = m_factors[factor];
-    return own.box >= 0 ? UpdateBox(messages, own, changed) : UpdateFamily(messages, own, changed);
+    return own.box >= 0 ? UpdateBox(messages, own, changed) : UpdateCluster(messages, own, changed);
 }
 
 bool CFamilyPropagation::UpdateBox(Messages& messages, const Factor& factor,
@@ -159,96 +166,20 @@ bool CFamilyPropagation::UpdateBox(Messages& messages, const Factor& factor,
     return Store(messages, pairEdge, toPair, changed) && Store(messages, boxEdge, toBox, changed);
 }
 
-// The young's messages to the pair of parents, g_j(s, d) = sum over y of T(y | s, d) in_j(y),
-// multiplied together; each member's message leaves out its own part.
-bool CFamilyPropagation::UpdateFamily(Messages& messages, const Factor& factor,
-                                      std::vector<int>& changed) const {
-    const int locus = m_variables.GetLocus(factor.at);
-    const int sireVariable = m_edges[factor.edges[0]].variable;
-    const int damVariable = factor.parents == 2 ? m_edges[factor.edges[1]].variable : -1;
-    const std::vector<int>& sirePairs = m_variables.GetValues(sireVariable);
-    static const std::vector<int> kNone = {0};
-    const std::vector<int>& damPairs =
-        damVariable >= 0 ? m_variables.GetValues(damVariable) : kNone;
-    const std::size_t sires = sirePairs.size();
-    const std::size_t dams = damPairs.size();
-    const std::size_t parentStates = sires * dams;
-    const auto count = [&](std::size_t s, std::size_t d, int young) -> double {
-        return damVariable >= 0 ? m_groups.GetCount(locus, sirePairs[s], damPairs[d], young)
-                                : m_groups.GetCountFromOne(locus, sirePairs[s], young);
-    };
-    std::vector<double> sireIn;
-    std::vector<double> damIn(1, 1.0);
-    Incoming(messages, sireVariable, factor.edges[0], sireIn);
-    if (damVariable >= 0) {
-        Incoming(messages, damVariable, factor.edges[1], damIn);
+bool CFamilyPropagation::UpdateCluster(Messages& messages, const Factor& factor,
+                                       std::vector<int>& changed) const {
+    std::vector<std::vector<double>> in(factor.edges.size());
+    for (std::size_t i = 0; i < factor.edges.size(); ++i) {
+        Incoming(messages, m_edges[factor.edges[i]].variable, factor.edges[i], in[i]);
     }
-    const std::size_t youngCount = factor.edges.size() - static_cast<std::size_t>(factor.parents);
-    std::vector<std::vector<double>> youngIn(youngCount);
-    // Per young, g over the parents' states; before[j] the product of those before j.
-    std::vector<std::vector<double>> parts(youngCount, std::vector<double>(parentStates, 0));
-    for (std::size_t j = 0; j < youngCount; ++j) {
-        const int edge = factor.edges[static_cast<std::size_t>(factor.parents) + j];
-        const int variable = m_edges[edge].variable;
-        Incoming(messages, variable, edge, youngIn[j]);
-        const std::vector<int>& pairs = m_variables.GetValues(variable);
-        for (std::size_t s = 0; s < sires; ++s) {
-            for (std::size_t d = 0; d < dams; ++d) {
-                double sum = 0;
-                for (std::size_t y = 0; y < pairs.size(); ++y) {
-                    sum += count(s, d, pairs[y]) * youngIn[j][y];
-                }
-                parts[j][s * dams + d] = sum;
-            }
-        }
-        Normalise(parts[j]);
-    }
-    std::vector<std::vector<double>> after(youngCount + 1, std::vector<double>(parentStates, 1));
-    for (std::size_t j = youngCount; j-- > 0;) {
-        for (std::size_t k = 0; k < parentStates; ++k) {
-            after[j][k] = after[j + 1][k] * parts[j][k];
-        }
-        Normalise(after[j]);
-    }
-    const std::vector<double>& all = after[0];
-    std::vector<double> toSire(sires, 0);
-    std::vector<double> toDam(dams, 0);
-    for (std::size_t s = 0; s < sires; ++s) {
-        for (std::size_t d = 0; d < dams; ++d) {
-            toSire[s] += damIn[d] * all[s * dams + d];
-            toDam[d] += sireIn[s] * all[s * dams + d];
-        }
-    }
-    if (!Store(messages, factor.edges[0], toSire, changed)) {
+    std::vector<std::vector<double>> out;
+    if (!m_clusters[factor.cluster].Update(in, out)) {
         return false;
     }
-    if (damVariable >= 0 && !Store(messages, factor.edges[1], toDam, changed)) {
-        return false;
-    }
-    std::vector<double> before(parentStates);
-    for (std::size_t k = 0; k < parentStates; ++k) {
-        before[k] = sireIn[k / dams] * damIn[k % dams];
-    }
-    for (std::size_t j = 0; j < youngCount; ++j) {
-        const int edge = factor.edges[static_cast<std::size_t>(factor.parents) + j];
-        const std::vector<int>& pairs = m_variables.GetValues(m_edges[edge].variable);
-        std::vector<double> toYoung(pairs.size(), 0);
-        for (std::size_t k = 0; k < parentStates; ++k) {
-            const double weight = before[k] * after[j + 1][k];
-            if (weight == 0) {
-                continue;
-            }
-            for (std::size_t y = 0; y < pairs.size(); ++y) {
-                toYoung[y] += weight * count(k / dams, k % dams, pairs[y]);
-            }
-        }
-        if (!Store(messages, edge, toYoung, changed)) {
+    for (std::size_t i = 0; i < factor.edges.size(); ++i) {
+        if (!Store(messages, factor.edges[i], out[i], changed)) {
             return false;
         }
-        for (std::size_t k = 0; k < parentStates; ++k) {
-            before[k] *= parts[j][k];
-        }
-        Normalise(before);
     }
     return true;
 }

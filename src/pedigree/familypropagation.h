@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pedigree/familycluster.h"
 #include "pedigree/locusgroups.h"
 #include "pedigree/locusvariables.h"
 #include "register/pedigree.h"
@@ -12,8 +13,10 @@
 // iterative peeling, that is belief propagation over the pedigree's nuclear families, in
 // floating point. The variables are those of the exact method (CLocusVariables); each pair of
 // parents with all their young at a locus is one factor, so that the loops of siblings, which
-// share both parents, lie inside a factor and only the loops of related matings are left to
-// the iteration; an animal of several boxes keeps its box variable, tied to each of its loci.
+// share both parents, lie inside a factor, and families tied by the mating of siblings or of a
+// parent with its young are one factor too (CFamilyCluster): only the longer loops of related
+// matings are left to the iteration. An animal of several boxes keeps its box variable, tied to
+// each of its loci.
 // Messages are updated factor by factor from a queue, each factor again only when a message
 // into it changed by more than kTolerance, at most kMaxSweeps times the factors in all: the
 // same register gives the same figures, in bounded time.
@@ -47,8 +50,8 @@ private:
     struct Factor {
         int at = 0;             // the group's locus
         int box = -1;           // the box variable, for a box factor
-        std::vector<int> edges; // the parents' first (one or two), then the young's
-        int parents = 0;
+        int cluster = -1;       // else its families
+        std::vector<int> edges; // in the order of the cluster's variables
     };
     struct Edge {
         int variable = 0;
@@ -65,7 +68,7 @@ private:
                   std::vector<double>& into) const;
     // Brings the factor's messages up to date; the variables whose messages changed.
     bool Update(Messages& messages, int factor, std::vector<int>& changed) const;
-    bool UpdateFamily(Messages& messages, const Factor& factor, std::vector<int>& changed) const;
+    bool UpdateCluster(Messages& messages, const Factor& factor, std::vector<int>& changed) const;
     bool UpdateBox(Messages& messages, const Factor& factor, std::vector<int>& changed) const;
     bool Store(Messages& messages, int edge, std::vector<double>& message,
                std::vector<int>& changed) const;
@@ -77,6 +80,7 @@ private:
     const CLocusGroups& m_groups;
     int m_group;
     CLocusVariables m_variables;
+    std::vector<CFamilyCluster> m_clusters;
     std::vector<Factor> m_factors;
     std::vector<Edge> m_edges;
     std::vector<std::vector<int>> m_edgesOf; // per variable

@@ -43,6 +43,14 @@ public:
     // This table over one more variable, the same at each of its states.
     CPotentialTable Extended(int variable, int size) const;
     mpz_class Total() const;
+    // The limbs of all its numbers together: what the table holds beyond its entries.
+    std::size_t GetLimbCount() const {
+        std::size_t limbs = 0;
+        for (const mpz_class& entry : m_entries) {
+            limbs += mpz_size(entry.get_mpz_t());
+        }
+        return limbs;
+    }
     // Divides every weight by their greatest common divisor: only ratios matter.
     void Reduce();
     // Every weight above 0 becomes 1: only whether a combination can be matters.

@@ -66,8 +66,16 @@ CPotentialTable CTreeCalibration::Factor(const CLocusVariables::Factor& factor) 
     return table;
 }
 
-bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* stop) {
+bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* stop,
+                                 double maxLimbs) {
     m_possible = false;
+    m_tooLong = false;
+    double limbs = 0;
+    const auto tooLong = [&](const CPotentialTable& table) {
+        limbs += static_cast<double>(table.GetLimbCount());
+        m_tooLong = limbs > maxLimbs;
+        return m_tooLong;
+    };
     const std::vector<CJunctionTree::Clique>& cliques = m_tree.GetCliques();
     for (std::size_t animal = 0; animal < m_pedigree.size(); ++animal) {
         if (GetStates(static_cast<int>(animal)).empty()) {
@@ -121,7 +129,7 @@ bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* sto
         } else if (m_beliefs[index].Total() == 0) {
             possible = false;
         }
-        if (Stopped(stop)) {
+        if (Stopped(stop) || tooLong(m_beliefs[index])) {
             return false;
         }
     }
@@ -138,6 +146,9 @@ bool CTreeCalibration::Calibrate(bool possibleOnly, const std::atomic<bool>* sto
             m_downward[index].DivideExactlyBy(m_upward[index]);
             m_downward[index].Reduce();
             m_beliefs[index].MultiplyBy(m_downward[index]);
+            if (tooLong(m_beliefs[index]) || tooLong(m_downward[index])) {
+                return false;
+            }
         }
         if (Stopped(stop)) {
             return false;

@@ -30,9 +30,13 @@ public:
         return m_groups.GetStates(m_group, animal);
     }
 
-    // False when stop was set before the end. With possibleOnly, only whether everything
-    // recorded can be true, by one pass of yes and no.
-    bool Calibrate(bool possibleOnly, const std::atomic<bool>* stop);
+    // False when stop was set before the end, or when the tables' numbers came to hold more
+    // than maxLimbs limbs together (IsTooLong): the length of the numbers is work as well.
+    // With possibleOnly, only whether everything recorded can be true, by one pass of yes and
+    // no.
+    bool Calibrate(bool possibleOnly, const std::atomic<bool>* stop,
+                   double maxLimbs = std::numeric_limits<double>::infinity());
+    bool IsTooLong() const { return m_tooLong; }
     bool IsPossible() const { return m_possible; }
     // The weights of the animal's states (GetStates), in proportion to their probabilities.
     std::vector<mpz_class> GetMarginal(int animal) const;
@@ -62,6 +66,7 @@ private:
     CLocusVariables m_variables;
     CJunctionTree m_tree;
     bool m_possible = false;
+    bool m_tooLong = false;
     std::vector<CPotentialTable> m_beliefs;
     std::vector<CPotentialTable> m_upward;
     std::vector<CPotentialTable> m_downward;
