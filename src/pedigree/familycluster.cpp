@@ -60,21 +60,69 @@ CFamilyCluster::Merge(const CLocusVariables& variables, std::vector<Family> fami
         return families[family].sire == variable || families[family].dam == variable;
     };
     // Two families share two variables where siblings are mated (their parents' family) or a
-    // parent with its young (the young's family).
+    // parent with its young (the young's family); beyond that, a mating of half siblings, or of
+    // an animal with its parent's half sibling or sibling, closes a short loop through the
+    // families up to the ancestor the two share, which are taken together as well.
     for (std::size_t family = 0; family < count; ++family) {
         const int sire = families[family].sire;
         const int dam = families[family].dam;
         if (dam < 0) {
             continue;
         }
+        const int self = static_cast<int>(family);
         const int ofSire = parentalFamily[sire];
         const int ofDam = parentalFamily[dam];
-        const int self = static_cast<int>(family);
         if (ofSire >= 0 && (ofSire == ofDam || isParentIn(dam, ofSire))) {
             merge(self, ofSire);
         }
         if (ofDam >= 0 && isParentIn(sire, ofDam)) {
             merge(self, ofDam);
+        }
+    }
+    for (std::size_t family = 0; family < count; ++family) {
+        const int sire = families[family].sire;
+        const int dam = families[family].dam;
+        if (dam < 0) {
+            continue;
+        }
+        const int self = static_cast<int>(family);
+        // The ancestors of each within two generations, each with the families up to it.
+        const auto ancestors = [&](int animal) {
+            std::vector<std::pair<int, std::vector<int>>> found;
+            const int own = parentalFamily[animal];
+            if (own < 0) {
+                return found;
+            }
+            for (const int parent : {families[own].sire, families[own].dam}) {
+                if (parent < 0) {
+                    continue;
+                }
+                found.push_back({parent, {own}});
+                const int above = parentalFamily[parent];
+                if (above < 0) {
+                    continue;
+                }
+                for (const int grand : {families[above].sire, families[above].dam}) {
+                    if (grand >= 0) {
+                        found.push_back({grand, {own, above}});
+                    }
+                }
+            }
+            return found;
+        };
+        const auto ofSireSide = ancestors(sire);
+        for (const auto& [ancestor, path] : ancestors(dam)) {
+            for (const auto& [other, otherPath] : ofSireSide) {
+                if (other != ancestor) {
+                    continue;
+                }
+                for (const int step : path) {
+                    merge(self, step);
+                }
+                for (const int step : otherPath) {
+                    merge(self, step);
+                }
+            }
         }
     }
     std::vector<std::vector<Family>> clusters;

@@ -19,7 +19,7 @@ public:
         std::vector<int> young;
     };
     // The combinations of the core's pairs a cluster sums over, at most.
-    static constexpr double kMaxEntries = 5000;
+    static constexpr double kMaxEntries = 10000;
 
     // The families of one locus (at), those sharing two variables merged while the core stays
     // within kMaxEntries, in the order of their first family.
