@@ -9,6 +9,7 @@
 
 #include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <limits>
@@ -16,6 +17,31 @@
 namespace {
 // Text that would be refused, as typed or as refused.
 constexpr auto kMarkedStyle = "color: #b00000";
+
+// With nothing of its own to take back, an editor leaves Undo and Redo to the window: the
+// shortcut's override is kept from the field.
+bool LeftToWindow(const QObject& object, const QEvent& event) {
+    if (event.type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto* field = qobject_cast<const QLineEdit*>(&object);
+    if (const auto* combo = qobject_cast<const QComboBox*>(&object)) {
+        field = combo->lineEdit();
+    }
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return field != nullptr && ((key.matches(QKeySequence::Undo) && !field->isUndoAvailable()) ||
+                                (key.matches(QKeySequence::Redo) && !field->isRedoAvailable()));
+}
+
+class UndoKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        return LeftToWindow(*object, *event);
+    }
+};
 
 QModelIndex SourceIndex(const QModelIndex& index) {
     QModelIndex source = index;
@@ -54,11 +80,25 @@ CColonyDelegate::CColonyDelegate(const CColonyModel& model, const CColourTable& 
                                  const CGenotypeSpace& space, CRegisterMessages messages,
                                  QStringList statusWords, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_colours(colours), m_space(space),
-      m_messages(messages), m_statusWords(std::move(statusWords)) {
+      m_messages(messages), m_statusWords(std::move(statusWords)), m_undoKeys(new UndoKeys(this)) {
+}
+
+bool CColonyDelegate::eventFilter(QObject* object, QEvent* event) {
+    return LeftToWindow(*object, *event) || QStyledItemDelegate::eventFilter(object, event);
 }
 
 QWidget* CColonyDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
+    QWidget* editor = Editor(parent, option, index);
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo != nullptr && combo->isEditable()) {
+        // The box's own field has the keys, which the view's filter on the box does not see.
+        combo->lineEdit()->installEventFilter(m_undoKeys);
+    }
+    return editor;
+}
+
+QWidget* CColonyDelegate::Editor(QWidget* parent, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     switch (index.column()) {
     case CColonyModel::KindColumn(CRegister::ColumnColour):
         return ColourEditor(parent);
@@ -154,7 +194,14 @@ void CColonyDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void CColonyDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                    const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    // The status shown taken again is no change, even where the file has no status column.
+    if (combo != nullptr && !combo->isEditable() &&
+        combo->currentIndex() ==
+            static_cast<int>(m_model.GetRegister().GetStatus(SourceIndex(index).row()))) {
+        return;
+    }
+    if (combo != nullptr) {
         model->setData(index, combo->currentText(), Qt::EditRole);
         return;
     }

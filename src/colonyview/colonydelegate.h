@@ -30,7 +30,12 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
+    QWidget* Editor(QWidget* parent, const QStyleOptionViewItem& option,
+                    const QModelIndex& index) const;
     QWidget* ColourEditor(QWidget* parent) const;
     QWidget* ParentEditor(QWidget* parent, const QModelIndex& index) const;
     QWidget* GenotypeEditor(QWidget* parent) const;
@@ -42,4 +47,5 @@ private:
     CRegisterMessages m_messages;
     QStringList m_statusWords;
     QString m_colourTip;
+    QObject* m_undoKeys; // on the fields of editable boxes
 };

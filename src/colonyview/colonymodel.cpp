@@ -19,16 +19,17 @@ CColonyModel::CColonyModel(CRegister colony, const CColourTable& colours, QStrin
                            CRegisterMessages messages, QObject* parent)
     : QAbstractTableModel(parent), m_register(std::move(colony)), m_colours(colours),
       m_headers(std::move(headers)), m_messages(messages), m_undo(this) {
-    UpdateOthers();
+    m_others = OthersOf(m_register);
 }
 
-void CColonyModel::UpdateOthers() {
-    m_others.clear();
-    for (int column = 0; column < m_register.GetColumnCount(); ++column) {
-        if (m_register.GetColumnKind(column) == CRegister::kOtherColumn) {
-            m_others.push_back(column);
+std::vector<int> CColonyModel::OthersOf(const CRegister& colony) {
+    std::vector<int> others;
+    for (int column = 0; column < colony.GetColumnCount(); ++column) {
+        if (colony.GetColumnKind(column) == CRegister::kOtherColumn) {
+            others.push_back(column);
         }
     }
+    return others;
 }
 
 int CColonyModel::RegisterColumn(int column) const {
@@ -168,11 +169,14 @@ bool CColonyModel::setData(const QModelIndex& index, const QVariant& value, int 
     const QString typed = value.toString();
     const std::string text = WrittenColour(index, typed.toStdString());
     int column = RegisterColumn(index.column());
-    if (column >= 0 && m_register.GetField(animal, column) == text) {
-        return true;
-    }
-    // The name shown taken again is no change, even where the file writes it otherwise.
-    if (const std::string* name = ShownColour(index); name != nullptr && *name == text) {
+    // The text the cell holds, or the name shown, even where the file writes it otherwise,
+    // is no change, but gives up a refusal of the cell.
+    const std::string* name = ShownColour(index);
+    if ((column >= 0 && m_register.GetField(animal, column) == text) ||
+        (name != nullptr && *name == text)) {
+        if (m_refusal.cell == index) {
+            ClearRefusal();
+        }
         return true;
     }
     if (column >= 0) {
@@ -345,10 +349,20 @@ void CColonyModel::ApplyRemoveLast() {
 }
 
 void CColonyModel::Replace(const CRegister& colony) {
-    beginResetModel();
-    m_register = colony;
-    UpdateOthers();
-    endResetModel();
+    std::vector<int> others = OthersOf(colony);
+    if (others == m_others && colony.GetAnimalCount() == rowCount()) {
+        // A column of a kind the table shows anyway, gained or given back: no reset, which
+        // would take the editor open, or the one the view opens next, from under the view.
+        m_register = colony;
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+    } else {
+        beginResetModel();
+        m_register = colony;
+        m_others = std::move(others);
+        endResetModel();
+    }
     ClearRefusal();
     emit RegisterChanged();
 }
@@ -373,5 +387,6 @@ void CColonyModel::ClearRefusal() {
     m_refusal = {};
     if (cell.isValid()) {
         emit dataChanged(cell, cell, {Qt::ToolTipRole});
+        emit RefusalCleared();
     }
 }

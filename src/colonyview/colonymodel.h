@@ -85,11 +85,14 @@ public:
 
 signals:
     void Refused(const QModelIndex& index, const QString& reason);
+    // The refusal mended, given up or gone with the edit after it.
+    void RefusalCleared();
     // After every change of the register, done, undone or redone.
     void RegisterChanged();
 
 private:
-    void UpdateOthers();
+    // The register's columns of no kind it reads.
+    static std::vector<int> OthersOf(const CRegister& colony);
     // A recorded colour's name in the output language, as the colour editor offers it; none
     // for other cells and for a colour left empty.
     const std::string* ShownColour(const QModelIndex& index) const;

@@ -8,13 +8,14 @@
 #include "colonyview/detailpane.h"
 #include "colonyview/elidedtips.h"
 #include "colonyview/entrycommands.h"
-#include "colonyview/healthpane.h"
 #include "colonyview/entrystrings.h"
+#include "colonyview/healthpane.h"
 #include "colonyview/papercommands.h"
 #include "colonyview/paperstrings.h"
 #include "colonyview/pedigreepicture.h"
 #include "colonyview/plannerpane.h"
 #include "colonyview/problemlist.h"
+#include "colonyview/registertable.h"
 #include "colonyview/showntext.h"
 #include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
@@ -112,6 +113,10 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
     setWindowTitle(m_document->GetWindowTitle());
     connect(m_document, &CColonyDocument::TitleChanged, this, &QWidget::setWindowTitle);
     connect(m_model, &CColonyModel::Refused, this, &CColonyWindow::ShowRefusal);
+    connect(m_model, &CColonyModel::RefusalCleared, this, [this] {
+        QToolTip::hideText();
+        statusBar()->showMessage(Text(IDS_COLONY_IDLE));
+    });
     connect(m_model, &CColonyModel::RegisterChanged, this, [this] {
         m_plannerDirty = true;
         ScheduleInference();
@@ -205,7 +210,7 @@ QWidget* CColonyWindow::BuildTablePane() {
     connect(m_filterColumn, &QComboBox::currentIndexChanged, this,
             [this] { m_proxy->setFilterKeyColumn(m_filterColumn->currentData().toInt()); });
 
-    m_table = new QTableView(pane);
+    m_table = new CRegisterTable([this] { return m_model->GetRefusal().cell.isValid(); }, pane);
     m_table->setModel(m_proxy);
     auto* delegate = new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages,
                                          StatusWords(m_context.resources), m_table);
@@ -217,8 +222,6 @@ QWidget* CColonyWindow::BuildTablePane() {
                 if (hint == QAbstractItemDelegate::RevertModelCache &&
                     m_model->GetRefusal().cell.isValid()) {
                     m_model->ClearRefusal();
-                    QToolTip::hideText();
-                    statusBar()->showMessage(Text(IDS_COLONY_IDLE));
                 }
             });
     m_table->setSortingEnabled(true);
@@ -338,8 +341,15 @@ void CColonyWindow::BuildCommands() {
     m_commands[ID_COLONY_SAVE_AS] = [this] { SaveAs(); };
     m_commands[ID_COLONY_CLOSE] = [this] { close(); };
     m_commands[ID_COLONY_EXIT] = [this] { emit QuitRequested(); };
-    m_commands[ID_COLONY_UNDO] = [this] { m_model->UndoStack().undo(); };
-    m_commands[ID_COLONY_REDO] = [this] { m_model->UndoStack().redo(); };
+    // An editor open would write its text, of the register before, over the step taken.
+    m_commands[ID_COLONY_UNDO] = [this] {
+        GiveUpEditor();
+        m_model->UndoStack().undo();
+    };
+    m_commands[ID_COLONY_REDO] = [this] {
+        GiveUpEditor();
+        m_model->UndoStack().redo();
+    };
     m_commands[ID_COLONY_ADD_ANIMAL] = [this] {
         if (const std::optional<RegisterError> error = m_model->AddAnimal({}, {})) {
             ShowRefused(*error);
@@ -596,6 +606,12 @@ void CColonyWindow::ReopenRefused() {
 QWidget* CColonyWindow::OpenEditor() const {
     // The table has no widgets in its cells but the editor, which edits the current cell.
     return m_table->indexWidget(m_table->currentIndex());
+}
+
+void CColonyWindow::GiveUpEditor() {
+    if (QWidget* editor = OpenEditor()) {
+        emit m_table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
 }
 
 bool CColonyWindow::CommitEditor() {

@@ -109,6 +109,8 @@ private:
     QWidget* OpenEditor() const;
     // The edited cell's text taken into the register; false when it is refused.
     bool CommitEditor();
+    // The edited cell's editor closed without its text.
+    void GiveUpEditor();
     // The answer of the register as it is, null while it is being worked out or has none.
     const CColonyInference* CurrentAnswer() const;
     void ShowRefusal(const QModelIndex& index, const QString& reason);
