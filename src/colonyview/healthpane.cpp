@@ -40,6 +40,7 @@ CHealthPane::CHealthPane(const CResourceSet& resources, QWidget* parent)
     m_animals->setHeaderLabels(
         {Text(IDS_COLONY_HEADER_ID), Text(IDS_HEALTH_MEAN_KINSHIP), Text(IDS_PLANNER_INBREEDING)});
     m_animals->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_animals->header()->setStretchLastSection(false);
     auto* bars = new QScrollArea(this);
     bars->setWidget(m_bars);
     bars->setWidgetResizable(true);
