@@ -108,6 +108,15 @@ CLitterDialog::CLitterDialog(const CResourceSet& strings, const CRegister& colon
     connect(buttons, &QDialogButtonBox::accepted, this, &CLitterDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // In the order they are shown: the values for every young before the table.
+    QWidget* previous = m_count;
+    for (const auto& [column, field] : m_shared) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
+    setTabOrder(previous, m_young);
+    setTabOrder(m_young, buttons);
+    m_sire->setFocus();
     connect(m_count, &QSpinBox::valueChanged, this, &CLitterDialog::SetCount);
     m_count->setValue(kDefaultYoung);
     // The table as wide as its colour names.
