@@ -4,10 +4,11 @@
 #include "chart/chartlayout.h"
 #include "chart/chartpainter.h"
 #include "chart/chartsvg.h"
+#include "report/atomicfile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 constexpr int kDotsPerMetre = 3780; // 96 dots an inch
@@ -71,9 +72,8 @@ bool CChartExport::Save(const CChartData& data, const QString& path, std::string
             return failed(QStringLiteral("the picture could not be encoded"));
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return failed(file.errorString());
-    }
-    return true;
+    // Saved as every file of the program is, so that a failed save keeps the old chart.
+    return CAtomicFile::Write(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), error);
 }

@@ -26,5 +26,6 @@ int CColoursCommand::Run(const QStringList& arguments) {
     CColourList{objects.listing, objects.model.theLocusTable, objects.model.theColourTable,
                 *strings};
 
-    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile(),
+                                   CListing::Form::Windows1252);
 }

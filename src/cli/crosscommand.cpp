@@ -60,7 +60,8 @@ int CCrossCommand::Run(const QStringList& arguments) {
     }
     model.theParentState.Calculate();
 
-    const int status = CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    const int status =
+        CListingOutput::Deliver(objects.listing, args.GetOutputFile(), CListing::Form::Windows1252);
     if (status != 0 || args.GetChartFile().isEmpty()) {
         return status;
     }

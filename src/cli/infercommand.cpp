@@ -58,7 +58,8 @@ int DeliverTable(const CInferenceAnswer& answer, const CGenotypeSpace& space,
     const CAtomicFile::Pieces table = [&](const std::function<void(std::string_view)>& write) {
         CInferenceTable::Write(answer, space, colours, language, write);
     };
-    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error,
+                            CAtomicFile::Target::FileOrStream)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }
@@ -81,7 +82,8 @@ int Deliver(const CCommandArguments& args, CCliObjects& objects, const CGenotype
     }
     CInferenceReport(objects.listing, space, model.theColourTable, args.GetLanguage(), entered,
                      young, answer);
-    return CListingOutput::Deliver(objects.listing, args.GetOutputFile());
+    return CListingOutput::Deliver(objects.listing, args.GetOutputFile(),
+                                   CListing::Form::Windows1252);
 }
 } // namespace
 

@@ -18,14 +18,17 @@ bool CListingOutput::Print(const CListing& listing) {
            std::fflush(stdout) == 0;
 }
 
-int CListingOutput::Deliver(const CListing& listing, const QString& outputFile) {
+int CListingOutput::Deliver(const CListing& listing, const QString& outputFile,
+                            CListing::Form form) {
     if (outputFile.isEmpty()) {
         return Print(listing) ? 0
                               : CCommandArguments::Fail("cannot write to standard output",
                                                         CCommandArguments::kExitFailed);
     }
     std::string message;
-    const bool saved = listing.Save(CArgumentText::Bytes(outputFile), message);
+    int errorNumber = 0;
+    const bool saved = listing.Save(CArgumentText::Bytes(outputFile), message, errorNumber, form,
+                                    CAtomicFile::Target::FileOrStream);
     if (!message.empty()) {
         CCommandArguments::Warn(QString::fromStdString(message));
     }
@@ -42,7 +45,8 @@ int CListingOutput::DeliverTable(const std::string& table, const QString& output
                                                  CCommandArguments::kExitFailed);
     }
     std::string error;
-    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error)) {
+    if (!CAtomicFile::Write(CArgumentText::Bytes(outputFile), table, error,
+                            CAtomicFile::Target::FileOrStream)) {
         return CCommandArguments::Fail(QString::fromStdString(error),
                                        CCommandArguments::kExitFailed);
     }

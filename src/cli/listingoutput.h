@@ -12,9 +12,11 @@ class CListingOutput {
 public:
     // False when standard output could not take the lines.
     static bool Print(const CListing& listing);
-    // Prints the listing, or saves it when a file is named; the exit status, after a
-    // one-line message on a failure or a replaced character.
-    static int Deliver(const CListing& listing, const QString& outputFile);
+    // Prints the listing, or saves it in the form given when a file is named (a device or
+    // FIFO takes it as it is); the exit status, after a one-line message on a failure or a
+    // replaced character. A listing of a colony holds ids of any script, which are never lost.
+    static int Deliver(const CListing& listing, const QString& outputFile,
+                       CListing::Form form = CListing::Form::AnyScript);
     // A table: printed as it is, or saved as it is, atomically, to the file named.
     static int DeliverTable(const std::string& table, const QString& outputFile);
 };

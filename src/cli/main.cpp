@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -32,6 +33,9 @@ bool WantsDrawing(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Past the file-size limit a save fails with EFBIG and exit status 1, its temporary removed,
+    // instead of the process being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(DropQtMessage);
     try {
         // A drawing's text needs fonts, which only the GUI's application object has, from the

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
-#include <system_error>
 
 CPrintJobs::CPrintJobs(CListingDrawing& drawing, QWidget* dialogParent)
     : m_drawing(drawing), m_dialogParent(dialogParent), m_printer(QPrinter::HighResolution) {
@@ -47,8 +46,7 @@ CPrintJobs::Outcome CPrintJobs::Run(bool withDialog) {
 
 bool CPrintJobs::PrintToFile(const QString& file) {
     bool drawn = false;
-    std::string error;
-    int errorNumber = 0;
+    CAtomicFile::Failure failure;
     // The same engine as the printer's own PDF output, with the printer's page and
     // resolution, writing to the saver instead of a file of its own.
     const bool saved = CAtomicFile::Write(
@@ -63,10 +61,8 @@ bool CPrintJobs::PrintToFile(const QString& file) {
             pdf.setPageLayout(m_printer.pageLayout());
             drawn = PrintOn(pdf);
         },
-        error, errorNumber);
-    if (!saved) {
-        m_fileFailure = std::generic_category().message(errorNumber);
-    }
+        failure);
+    m_fileFailure = failure.reason;
     return saved && drawn;
 }
 

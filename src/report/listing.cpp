@@ -1,6 +1,6 @@
 #include "report/listing.h"
 
-#include "report/atomicfile.h"
+#include "report/utf8.h"
 #include "report/windows1252.h"
 
 #include <algorithm>
@@ -59,16 +59,38 @@ std::string_view CListing::GetLine(int index) const {
     return Text().substr(begin, m_ends[line] - begin);
 }
 
-int CListing::WriteTo(std::ostream& out) const {
+int CListing::WriteTo(std::ostream& out, Form form) const {
+    std::string bytes;
+    const auto put = [&out, &bytes] {
+        bytes += "\r\n";
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.clear();
+    };
+    if (form == Form::AnyScript && !FitsWindows1252()) {
+        out << CUtf8::kByteOrderMark;
+        for (int i = 0; i < GetLineCount(); ++i) {
+            bytes = GetLine(i);
+            put();
+        }
+        return 0;
+    }
     int replaced = 0;
+    for (int i = 0; i < GetLineCount(); ++i) {
+        replaced += CWindows1252::Encode(GetLine(i), bytes);
+        put();
+    }
+    return replaced;
+}
+
+bool CListing::FitsWindows1252() const {
     std::string bytes;
     for (int i = 0; i < GetLineCount(); ++i) {
         bytes.clear();
-        replaced += CWindows1252::Encode(GetLine(i), bytes);
-        bytes += "\r\n";
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (CWindows1252::Encode(GetLine(i), bytes) != 0) {
+            return false;
+        }
     }
-    return replaced;
+    return true;
 }
 
 bool CListing::Save(const std::filesystem::path& path, std::string& message) const {
@@ -76,12 +98,12 @@ bool CListing::Save(const std::filesystem::path& path, std::string& message) con
     return Save(path, message, errorNumber);
 }
 
-bool CListing::Save(const std::filesystem::path& path, std::string& message,
-                    int& errorNumber) const {
+bool CListing::Save(const std::filesystem::path& path, std::string& message, int& errorNumber,
+                    Form form, CAtomicFile::Target target) const {
     std::ostringstream bytes;
-    const int replaced = WriteTo(bytes);
+    const int replaced = WriteTo(bytes, form);
     message.clear();
-    if (!CAtomicFile::Write(path, bytes.view(), message, errorNumber)) {
+    if (!CAtomicFile::Write(path, bytes.view(), message, errorNumber, target)) {
         return false;
     }
     if (replaced > 0) {

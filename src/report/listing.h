@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/atomicfile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -62,20 +64,30 @@ public:
     // Valid until the next AddLine or Clear.
     std::string_view GetLine(int index) const;
 
-    // The saved form: every line in Windows-1252 followed by CR LF, nothing else. The result
-    // is how many characters had no Windows-1252 form and were written as "?".
-    int WriteTo(std::ostream& out) const;
+    // How a listing is saved. The program's own listings are Windows-1252 alone; those that
+    // hold names of any script (a colony's ids) are too where it holds all their characters,
+    // and otherwise UTF-8 after a byte-order mark, so that no character is lost.
+    enum class Form { Windows1252, AnyScript };
+
+    // The saved form: every line followed by CR LF, nothing else. The result is how many
+    // characters had no Windows-1252 form and were written as "?".
+    int WriteTo(std::ostream& out, Form form = Form::Windows1252) const;
     // Replaces the file with the saved form, whole or not at all. False with a message when
     // it failed; true with a warning in message when characters had to be replaced.
     bool Save(const std::filesystem::path& path, std::string& message) const;
-    // The same, with the errno-style code of a failure in errorNumber.
-    bool Save(const std::filesystem::path& path, std::string& message, int& errorNumber) const;
+    // The same, with the errno-style code of a failure in errorNumber, in the form given and
+    // onto the targets given.
+    bool Save(const std::filesystem::path& path, std::string& message, int& errorNumber,
+              Form form = Form::Windows1252,
+              CAtomicFile::Target target = CAtomicFile::Target::File) const;
 
 private:
     // Room for at least more bytes after the text, growing geometrically; the buffer it
     // replaced, if any.
     std::unique_ptr<char[]> Reserve(std::size_t more);
     std::string_view Text() const { return {m_text.get(), m_size}; }
+    // Whether every character has a Windows-1252 form.
+    bool FitsWindows1252() const;
 
     // The text of every line, end to end; uninitialised beyond m_size, so that a line
     // written in place costs no filling first.

@@ -1,8 +1,10 @@
 #include "report/listingreader.h"
 
 #include "report/messagetext.h"
+#include "report/utf8.h"
 #include "report/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fstream>
@@ -10,6 +12,23 @@
 
 namespace {
 constexpr std::size_t kReadBufferSize = 64 * 1024;
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// The line with every byte that is not part of a UTF-8 character read as U+FFFD.
+std::string Repaired(const std::string& line) {
+    if (CUtf8::FirstInvalid(line) == std::string_view::npos) {
+        return line;
+    }
+    std::string repaired;
+    std::string_view rest = line;
+    while (!rest.empty()) {
+        char32_t character = 0;
+        const std::size_t length = CUtf8::SequenceLength(rest, character);
+        repaired += length == 0 ? std::string_view(kReplacement) : rest.substr(0, length);
+        rest.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return repaired;
+}
 
 bool IsPlain(char byte) {
     const auto value = static_cast<unsigned char>(byte);
@@ -24,17 +43,28 @@ bool CListingReader::Read(std::istream& in, CListing& listing) {
     bool pending = false;
     std::array<char, kReadBufferSize> buffer{};
     std::size_t total = 0;
+    // A listing saved with a byte-order mark is UTF-8; any other is Windows-1252.
+    bool utf8 = false;
+    const auto addLine = [&] {
+        listing.AddLine(utf8 ? Repaired(line) : line);
+        line.clear();
+    };
     while (in.read(buffer.data(), buffer.size()), in.gcount() > 0) {
         const auto count = static_cast<std::size_t>(in.gcount());
+        std::size_t i = 0;
+        if (total == 0 &&
+            std::string_view(buffer.data(), count).starts_with(CUtf8::kByteOrderMark)) {
+            utf8 = true;
+            i = CUtf8::kByteOrderMark.size();
+        }
         total += count;
         if (total > kMaxFileSize) {
             return false;
         }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (; i < count; ++i) {
             const char byte = buffer[i];
             if (byte == '\n') {
-                listing.AddLine(line);
-                line.clear();
+                addLine();
                 carriageReturn = false;
                 pending = false;
                 continue;
@@ -54,13 +84,15 @@ bool CListingReader::Read(std::istream& in, CListing& listing) {
                 }
                 line.append(buffer.data() + i, end - i);
                 i = end - 1;
+            } else if (!carriageReturn && utf8) {
+                line += byte;
             } else if (!carriageReturn) {
                 CWindows1252::AppendAsUtf8(static_cast<unsigned char>(byte), line);
             }
         }
     }
     if (pending) {
-        listing.AddLine(line);
+        addLine();
     }
     return true;
 }

@@ -7,9 +7,9 @@
 #include <istream>
 #include <string>
 
-// Reads a text file into a listing, the way a saved listing reads back: Windows-1252 bytes,
-// lines ended by CR LF or LF, a tab as four blanks, an empty line as " ", and a last line
-// without a line feed kept.
+// Reads a text file into a listing, the way a saved listing reads back: Windows-1252 bytes, or
+// UTF-8 after a byte-order mark (a byte of no character read as U+FFFD), lines ended by CR LF or
+// LF, a tab as four blanks, an empty line as " ", and a last line without a line feed kept.
 class CListingReader {
 public:
     static constexpr int kTabWidth = 4;

@@ -436,6 +436,36 @@ TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {
     EXPECT_EQ(knownListing.status, 0);
     EXPECT_TRUE(knownListing.out.contains("\n    Non tr\xC3\xA4gt kein rezessives Allel"));
 }
+
+// Ids of any script reach the saved listing whole: in UTF-8 with a byte-order mark where
+// Windows-1252 cannot hold them, and the listing opens again with the same lines.
+TEST(ColonyCommand, ListingsOfIdsOfAnyScriptLoseNoCharacter) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("reg.csv");
+    WriteFile(file, "id,sex,colour,sire,dam\nЖ1,m,Black,,\nЯ1,f,Black,,\nΑ1,,,Ж1,Я1\n");
+    struct Case {
+        QStringList arguments;
+        QByteArray printedId;
+    };
+    const Case cases[] = {
+        {{"colony", file}, "Α1"},
+        {{"plan", file, "Ж1", "Я1"}, "Я1"},
+        {{"plan", file, "--target", "Black"}, "Я1"},
+        {{"testmate", file, "Ж1"}, "Я1"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        const Outcome printed = RunCli(c.arguments);
+        ASSERT_EQ(printed.status, 0) << what << printed.err.toStdString();
+        ASSERT_TRUE(printed.out.contains(c.printedId)) << what;
+        const QString saved = folder.filePath("listing.txt");
+        const Outcome save = RunCli(c.arguments + QStringList{"-o", saved});
+        EXPECT_EQ(save.status, 0) << what;
+        EXPECT_EQ(save.err, "") << what;
+        EXPECT_EQ(ReadFile(saved), "\xEF\xBB\xBF" + QByteArray(printed.out).replace("\n", "\r\n"))
+            << what;
+    }
+}
 } // namespace
 
 namespace {

@@ -23,7 +23,10 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -151,6 +154,39 @@ TEST_F(ColonyWindowTest, AFaultInTheInferenceLosesNothingTyped) {
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().endsWith("Y3,,Black,Sire,Dam,\r\n"));
+}
+
+// Saving onto a FIFO would hold every window until something read it: it is refused at once
+// and the edits stay unsaved.
+TEST_F(ColonyWindowTest, SaveAsOntoAFifoIsRefusedAtOnce) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    ASSERT_TRUE(window->Model().setData(Cell(window->Model(), 4, CRegister::ColumnColour), "Black",
+                                        Qt::EditRole));
+    const QTemporaryDir folder;
+    const QString fifo = folder.filePath("pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the save wait for a reader, one comes after two seconds.
+    std::promise<void> returned;
+    std::thread reader([&fifo, done = returned.get_future()] {
+        if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+            QFile drained(fifo);
+            if (drained.open(QIODevice::ReadOnly)) {
+                drained.readAll();
+            }
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    QString error;
+    const bool saved = window->Document().SaveTo(fifo, error);
+    returned.set_value();
+    reader.join();
+    EXPECT_FALSE(saved);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+    EXPECT_TRUE(window->Document().IsModified());
+    EXPECT_TRUE(window->Document().GetPath().isEmpty());
+    struct stat kept {};
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &kept) == 0 && S_ISFIFO(kept.st_mode));
 }
 
 TEST_F(ColonyWindowTest, TheEditorsOfferColoursSortedAndOnlyPossibleParents) {

@@ -195,10 +195,11 @@ TEST_F(Print, AFileThatCannotBeWrittenWholeIsReportedAndNoPartOfItIsLeft) {
         const char* what;
         QString file;
         bool fault; // the disk is full after the first kilobyte, else the file is /dev/full
+        const char* reason;
     } cases[] = {
-        {"the PDF printed before", pdf, true},
-        {"a new file", folder.filePath("new.pdf"), true},
-        {"a device that is always full", "/dev/full", false},
+        {"the PDF printed before", pdf, true, "No space left on device"},
+        {"a new file", folder.filePath("new.pdf"), true, "No space left on device"},
+        {"a device, no file to print into", "/dev/full", false, "not a regular file"},
     };
     for (const auto& c : cases) {
         messages.shown.clear();
@@ -209,8 +210,8 @@ TEST_F(Print, AFileThatCannotBeWrittenWholeIsReportedAndNoPartOfItIsLeft) {
             view.OnFilePrintDirect();
         }
         ASSERT_EQ(messages.shown.size(), 1U) << c.what;
-        EXPECT_EQ(messages.shown[0].text, "cannot print to the file \"" + c.file.toStdString() +
-                                              "\": No space left on device")
+        EXPECT_EQ(messages.shown[0].text,
+                  "cannot print to the file \"" + c.file.toStdString() + "\": " + c.reason)
             << c.what;
         EXPECT_EQ(messages.shown[0].style, kStyleError);
         EXPECT_EQ(Bytes(pdf), old) << c.what;

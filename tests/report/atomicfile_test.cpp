@@ -6,12 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <random>
 #include <set>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -172,23 +178,48 @@ TEST_F(AtomicFileTest, AFileItsUserMayNotWriteIsRefusedAndKept) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
 }
 
-TEST_F(AtomicFileTest, WritesIntoAFifoInPlace) {
+// A FIFO would hold the save until something reads it: a save of a file refuses it at once,
+// and one that asks for streams writes into it.
+TEST_F(AtomicFileTest, AFifoIsRefusedAtOnceUnlessStreamsAreAsked) {
     const fs::path fifo = folder / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    // The reader is there first, so the save finds it and a replaced FIFO reads nothing.
+    fs::create_symlink("pipe", folder / "link");
+    for (const fs::path& path : {fifo, folder / "link"}) {
+        // Should the save wait for a reader, one comes after two seconds.
+        std::promise<void> returned;
+        std::thread reader([&fifo, done = returned.get_future()] {
+            if (done.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+                std::array<char, 64> drained{};
+                const int fd = ::open(fifo.c_str(), O_RDONLY);
+                while (::read(fd, drained.data(), drained.size()) > 0) {
+                }
+                ::close(fd);
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        int errorNumber = 0;
+        const bool saved = CAtomicFile::Write(path, kBytes, error, errorNumber);
+        returned.set_value();
+        reader.join();
+        EXPECT_FALSE(saved) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+        EXPECT_EQ(errorNumber, EINVAL);
+        EXPECT_EQ(error, "cannot save \"" + path.string() + "\": not a regular file");
+    }
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    EXPECT_TRUE(Save(fifo)) << error;
+    EXPECT_TRUE(CAtomicFile::Write(fifo, kBytes, error, CAtomicFile::Target::FileOrStream))
+        << error;
     std::string received(kBytes.size() + 1, '\0');
     const ssize_t count = ::read(reader, received.data(), received.size());
     ::close(reader);
     received.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     EXPECT_EQ(received, kBytes);
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
+    EXPECT_EQ(Entries(), (std::set<std::string>{"link", "pipe"}));
 }
 
-TEST_F(AtomicFileTest, WritesOntoDevicesInPlace) {
+TEST_F(AtomicFileTest, DevicesAreRefusedUnlessStreamsAreAsked) {
     // Stand-ins for /dev/null and /dev/full in the test's own folder.
     struct Case {
         const char* name;
@@ -202,12 +233,75 @@ TEST_F(AtomicFileTest, WritesOntoDevicesInPlace) {
         if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, c.minor)) != 0) {
             GTEST_SKIP() << "no device nodes can be made here";
         }
+        EXPECT_FALSE(Save(device)) << c.name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << c.name << ": " << error;
         error.clear();
-        EXPECT_EQ(Save(device), c.saved) << c.name;
+        EXPECT_EQ(CAtomicFile::Write(device, kBytes, error, CAtomicFile::Target::FileOrStream),
+                  c.saved)
+            << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(fs::is_character_file(device)) << c.name;
     }
     EXPECT_EQ(Entries(), (std::set<std::string>{"full", "null"}));
+}
+
+// A file of two names is written in place, but only once its new bytes are safe: a disk that
+// fills on the way leaves both names with every old byte.
+TEST_F(AtomicFileTest, AHardLinkedFileKeepsItsOldBytesWhenTheSaveFails) {
+    const fs::path one = folder / "one.txt";
+    const fs::path two = folder / "two.txt";
+    const std::string old = "animal,sire\nA,\nB,A\n";
+    for (const std::string& made : {std::string("short"), std::string(100000, 'x')}) {
+        const CAtomicFile::Pieces pieces = [&](const std::function<void(std::string_view)>& write) {
+            write(made.substr(0, 3));
+            write(made.substr(3));
+        };
+        for (const auto& [errorNumber, before] : {std::pair{ENOSPC, 0}, {ENOSPC, 4}, {EIO, 3}}) {
+            fs::remove_all(folder);
+            fs::create_directory(folder);
+            WriteFile(one, old);
+            fs::create_hard_link(one, two);
+            {
+                const CWriteFault failing(errorNumber, before);
+                EXPECT_FALSE(CAtomicFile::Write(one, pieces, error)) << before;
+            }
+            EXPECT_NE(error.find(std::generic_category().message(errorNumber)), std::string::npos)
+                << error;
+            EXPECT_EQ(ReadFile(one), old) << made.size() << " " << before;
+            EXPECT_EQ(ReadFile(two), old) << made.size() << " " << before;
+            EXPECT_EQ(Entries(), (std::set<std::string>{"one.txt", "two.txt"}));
+        }
+        ASSERT_TRUE(CAtomicFile::Write(one, pieces, error)) << error;
+        EXPECT_EQ(ReadFile(two), made);
+        EXPECT_TRUE(fs::equivalent(one, two));
+        EXPECT_EQ(Entries(), (std::set<std::string>{"one.txt", "two.txt"}));
+    }
+}
+
+// Root saving a user's file leaves it the user's, in place or replaced.
+TEST_F(AtomicFileTest, ASavedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file away";
+    }
+    constexpr uid_t kNobody = 65534;
+    const fs::path file = folder / "register.csv";
+    for (const bool hardLinked : {false, true}) {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        WriteFile(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+        fs::permissions(file, fs::perms(0640));
+        if (hardLinked) {
+            fs::create_hard_link(file, folder / "other.csv");
+        }
+        ASSERT_TRUE(Save(file)) << error;
+        struct stat saved {};
+        ASSERT_EQ(::stat(file.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, kNobody) << hardLinked;
+        EXPECT_EQ(saved.st_gid, kNobody) << hardLinked;
+        EXPECT_EQ(saved.st_mode & 07777, 0640U) << hardLinked;
+        EXPECT_EQ(ReadFile(file), kBytes);
+    }
 }
 
 TEST_F(AtomicFileTest, FailedSaveLeavesNothingBehind) {

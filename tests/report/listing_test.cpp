@@ -1,5 +1,7 @@
 #include "report/listing.h"
 
+#include "report/listingreader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,6 +129,40 @@ TEST(Listing, WritesWindows1252Bytes) {
         int replaced = -1;
         EXPECT_EQ(Saved(listing, &replaced), c.bytes) << c.line;
         EXPECT_EQ(replaced, c.replaced) << c.line;
+    }
+}
+
+// Ids of any script are kept: in Windows-1252 while it holds them all, else in UTF-8 after a
+// byte-order mark, which the reader takes back as the same lines.
+TEST(Listing, ListingsOfAnyScriptLoseNoCharacter) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {{"Weiß €", "A1"}, "Wei\xDF \x80\r\nA1\r\n"},
+        {{"Ж1 Я1", "Α1 Weiß"},
+         "\xEF\xBB\xBF\xD0\x96"
+         "1 \xD0\xAF"
+         "1\r\n\xCE\x91"
+         "1 Wei\xC3\x9F\r\n"},
+        {{"x", "", "✓"}, "\xEF\xBB\xBFx\r\n \r\n\xE2\x9C\x93\r\n"},
+    };
+    for (const Case& c : cases) {
+        CListing listing;
+        for (const std::string& line : c.lines) {
+            listing.AddLine(line);
+        }
+        std::ostringstream out;
+        EXPECT_EQ(listing.WriteTo(out, CListing::Form::AnyScript), 0);
+        EXPECT_EQ(out.str(), c.bytes) << c.lines[0];
+        std::istringstream in(out.str());
+        CListing read;
+        ASSERT_TRUE(CListingReader::Read(in, read));
+        ASSERT_EQ(read.GetLineCount(), listing.GetLineCount());
+        for (int i = 0; i < read.GetLineCount(); ++i) {
+            EXPECT_EQ(read.GetLine(i), listing.GetLine(i)) << c.lines[0];
+        }
     }
 }
 

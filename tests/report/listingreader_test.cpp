@@ -48,6 +48,16 @@ TEST(ListingReader, ReadsLinesAsASavedListingHoldsThem) {
         {"lone carriage return kept", "a\rb\r\r\n", {"a\rb\r"}},
         {"final carriage return ends the line", "a\r", {"a"}},
         {"only a line feed", "\n", {" "}},
+        {"UTF-8 after a byte-order mark",
+         "\xEF\xBB\xBF\xD0\x96"
+         "1\tWei\xC3\x9F\r\n\xE2\x82\xAC",
+         {"Ж1    Weiß", "€"}},
+        {"a byte of no character after the mark",
+         "\xEF\xBB\xBF\xFF"
+         "a\xC3\n",
+         {"\uFFFDa\uFFFD"}},
+        {"the mark alone", "\xEF\xBB\xBF", {}},
+        {"the mark's bytes further on", "a\xEF\xBB\xBF\n", {"a\u00EF\u00BB\u00BF"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadBytes(c.bytes), c.lines) << c.name;
