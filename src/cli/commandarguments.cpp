@@ -5,12 +5,23 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 // Put before an operand that would read as an option; no option starts with it.
 const QChar kMarker(0x1F);
 
 QString Unmask(const QString& text) {
     return text.startsWith(kMarker) ? text.mid(1) : text;
+}
+
+// Whether two names are one file, through links of either kind.
+bool SameFile(const QString& first, const QString& second) {
+    struct stat one {};
+    struct stat other {};
+    return ::stat(CArgumentText::Bytes(first).c_str(), &one) == 0 &&
+           ::stat(CArgumentText::Bytes(second).c_str(), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool ReadLanguage(const QCommandLineParser& parser, const QCommandLineOption& option,
@@ -113,6 +124,13 @@ bool CCommandArguments::Parse(const QStringList& arguments, QString& error) {
         if (m_outputFile.isEmpty()) {
             error = "empty file name after -o";
             return false;
+        }
+        for (qsizetype i = 0; i < m_operandNames.size(); ++i) {
+            if (m_operandNames[i] == kInputFile && SameFile(m_operands[i], m_outputFile)) {
+                error = "-o " + CArgumentText::Quote(m_outputFile) + " names the file read, " +
+                        CArgumentText::Quote(m_operands[i]) + ": it would be lost";
+                return false;
+            }
         }
     }
     if (m_withChartFile && parser.isSet(chart)) {

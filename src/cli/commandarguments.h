@@ -10,12 +10,14 @@
 #include <optional>
 
 // The arguments of one tamrik-cli command: its operands, --lang and, where the command
-// writes a listing, -o FILE. An argument with a blank or a tab in it is always an operand, so
-// that a genotype such as "-- -- -- -- --" is not taken for an option.
+// writes a listing, -o FILE. An operand named kInputFile is a file the command reads, which -o
+// may not name (by any of its names). An argument with a blank or a tab in it is always an operand,
+// so that a genotype such as "-- -- -- -- --" is not taken for an option.
 class CCommandArguments {
 public:
     static constexpr int kExitBadInput = 2;
     static constexpr int kExitFailed = 1;
+    static constexpr const char* kInputFile = "FILE";
 
     CCommandArguments(QString usage, QStringList operandNames, bool withOutputFile);
 

@@ -9,6 +9,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace {
 struct Outcome {
     int status = -1;
@@ -435,6 +437,38 @@ TEST(ColonyCommand, TestMatingsGiveTheTextbooksYoungInBothLanguages) {
     const Outcome knownListing = RunCli({"testmate", file, "Non", "--lang", "de"});
     EXPECT_EQ(knownListing.status, 0);
     EXPECT_TRUE(knownListing.out.contains("\n    Non tr\xC3\xA4gt kein rezessives Allel"));
+}
+
+// An output that is the register read, by any of its names, would lose it.
+TEST(ColonyCommand, AnOutputThatIsTheRegisterIsRefused) {
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("reg.csv");
+    const QByteArray bytes = ReadFile(kGolden + "/colony_small.csv");
+    WriteFile(file, bytes);
+    ASSERT_TRUE(QFile::link(file, folder.filePath("link.csv")));
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                     QFile::encodeName(folder.filePath("hard.csv")).constData()),
+              0);
+    const QString dotted = folder.path() + "/./reg.csv";
+    for (const QString& output :
+         {file, folder.filePath("link.csv"), folder.filePath("hard.csv"), dotted}) {
+        for (const QStringList& command :
+             {QStringList{"colony", file},
+              QStringList{"colony", folder.filePath("link.csv"), "--tsv"},
+              QStringList{"plan", file, "Cato", "Dora"},
+              QStringList{"plan", file, "--target", "Black", "--tsv"}}) {
+            const Outcome run = RunCli(command + QStringList{"-o", output});
+            const std::string what = (command + QStringList{"-o", output}).join(' ').toStdString();
+            EXPECT_EQ(run.status, 2) << what;
+            EXPECT_TRUE(run.err.contains("names the file read")) << what << run.err.toStdString();
+            EXPECT_EQ(run.err.count('\n'), 1) << what;
+            EXPECT_EQ(ReadFile(file), bytes) << what;
+        }
+    }
+    // Another file beside it is written as ever.
+    const Outcome beside = RunCli({"colony", file, "-o", folder.filePath("out.txt")});
+    EXPECT_EQ(beside.status, 0) << beside.err.toStdString();
+    EXPECT_FALSE(ReadFile(folder.filePath("out.txt")).isEmpty());
 }
 
 // Ids of any script reach the saved listing whole: in UTF-8 with a byte-order mark where
