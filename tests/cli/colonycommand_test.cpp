@@ -456,7 +456,8 @@ TEST(ColonyCommand, AnOutputThatIsTheRegisterIsRefused) {
              {QStringList{"colony", file},
               QStringList{"colony", folder.filePath("link.csv"), "--tsv"},
               QStringList{"plan", file, "Cato", "Dora"},
-              QStringList{"plan", file, "--target", "Black", "--tsv"}}) {
+              QStringList{"plan", file, "--target", "Black", "--tsv"},
+              QStringList{"testmate", file, "Cato"}}) {
             const Outcome run = RunCli(command + QStringList{"-o", output});
             const std::string what = (command + QStringList{"-o", output}).join(' ').toStdString();
             EXPECT_EQ(run.status, 2) << what;
