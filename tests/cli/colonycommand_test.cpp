@@ -457,7 +457,7 @@ TEST(ColonyCommand, AnOutputThatIsTheRegisterIsRefused) {
               QStringList{"colony", folder.filePath("link.csv"), "--tsv"},
               QStringList{"plan", file, "Cato", "Dora"},
               QStringList{"plan", file, "--target", "Black", "--tsv"},
-              QStringList{"testmate", file, "Cato"}}) {
+              QStringList{"testmate", file, "Cato"}, QStringList{"kinship", file}}) {
             const Outcome run = RunCli(command + QStringList{"-o", output});
             const std::string what = (command + QStringList{"-o", output}).join(' ').toStdString();
             EXPECT_EQ(run.status, 2) << what;
@@ -487,6 +487,7 @@ TEST(ColonyCommand, ListingsOfIdsOfAnyScriptLoseNoCharacter) {
         {{"plan", file, "Ж1", "Я1"}, "Я1"},
         {{"plan", file, "--target", "Black"}, "Я1"},
         {{"testmate", file, "Ж1"}, "Я1"},
+        {{"kinship", file}, "Я1"},
     };
     for (const Case& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();
