@@ -20,6 +20,7 @@ struct ChartTexts {
     std::string_view genotypeCount;
     std::string_view nextTitle;
     std::string_view nextCaption;
+    std::string_view pairCaption;
 };
 
 constexpr std::array<ChartTexts, 2> kTexts = {{
@@ -28,13 +29,17 @@ constexpr std::array<ChartTexts, 2> kTexts = {{
      "jeder so erlaubte Genotyp eines Elternteils ist gleich wahrscheinlich; keine Jungen gesehen.",
      "Elternteil %1: %2 Genotyp(en)", "Farbschläge des nächsten Jungen",
      "Angenommen vor den Jungen: jeder Genotyp, für den ein Elternteil steht, ist gleich "
-     "wahrscheinlich, unabhängig vom anderen Elternteil."},
+     "wahrscheinlich, unabhängig vom anderen Elternteil.",
+     "Ein Junges des Paars, gemeinsam über die Genotypen beider Eltern nach allem, was das "
+     "Zuchtbuch einträgt: Eltern, Geschwister und Junge, verwandte Eltern nicht unabhängig."},
     {"Colours of the young", "The cross as calculated", "Parents: %1  ×  %2", "To expect",
      "To expect: each open allele (-) stands for every allele of its locus, and every genotype "
      "a parent so allows is equally likely; no young seen.",
      "Parent %1: %2 genotype(s)", "Colours of the next young",
      "Assumed before the young were seen: every genotype that a parent stands for is equally "
-     "likely, independently of the other parent."},
+     "likely, independently of the other parent.",
+     "A young of the pair, jointly over both parents' genotypes given everything the register "
+     "records: parents, siblings and young, related parents not independent."},
 }};
 
 constexpr int kDecimals = 4;
@@ -109,12 +114,12 @@ CChartData CChartData::FromCross(const CColourTable& colours, const CLocusTable&
 }
 
 CChartData CChartData::FromNextYoung(const std::vector<ItemProbability>& next,
-                                     const CColourTable& colours, Language language) {
+                                     const CColourTable& colours, Language language, NextOf of) {
     const ChartTexts& texts = kTexts[language];
     CChartData data(language);
     data.m_title = texts.nextTitle;
     data.m_sets.push_back({std::string(texts.nextTitle), BarsOf(next, colours, language)});
-    data.m_caption.emplace_back(texts.nextCaption);
+    data.m_caption.emplace_back(of == NextOf::Parents ? texts.nextCaption : texts.pairCaption);
     return data;
 }
 

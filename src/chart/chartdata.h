@@ -36,10 +36,14 @@ public:
     // The colours of the last cross, as its listing ranks them.
     static CChartData FromCross(const CColourTable& colours, const CLocusTable& loci,
                                 const ParentGenotypes& parents, Language language);
+    // Whose young the figures are of: two parents each standing for genotypes on their own, or
+    // a pair of a register, jointly over both given everything it records.
+    enum class NextOf { Parents, RegisterPair };
     // The colours of the next young of an inference (CInferenceAnswer::GetNext), as its listing
-    // ranks them.
+    // ranks them, the caption saying what they are of.
     static CChartData FromNextYoung(const std::vector<ItemProbability>& next,
-                                    const CColourTable& colours, Language language);
+                                    const CColourTable& colours, Language language,
+                                    NextOf of = NextOf::Parents);
 
     // Some pair of either parent at a colour locus holds the open allele.
     static bool HasOpenAlleles(const CLocusTable& loci, const ParentGenotypes& parents);

@@ -27,8 +27,13 @@ std::vector<NamedColour> CColourNames::Sorted(const CColourTable& colours) {
     return names;
 }
 
-void CColourNames::AddTo(QComboBox& combo, const CColourTable& colours) {
-    for (const NamedColour& named : Sorted(colours)) {
+void CColourNames::AddTo(QComboBox& combo, const CColourTable& colours, bool namedFirst) {
+    std::vector<NamedColour> names = Sorted(colours);
+    if (namedFirst) {
+        std::stable_partition(names.begin(), names.end(),
+                              [](const NamedColour& named) { return !named.name.startsWith('?'); });
+    }
+    for (const NamedColour& named : names) {
         combo.addItem(QIcon(CSwatchIcon::Draw(named.colour, kSwatchSize)), named.name,
                       named.colour);
     }

@@ -19,6 +19,7 @@ class CColourNames {
 public:
     // Sorted case-insensitively as the locale does; "undefined colour" left out.
     static std::vector<NamedColour> Sorted(const CColourTable& colours);
-    // The names, each with its swatch, added to the box.
-    static void AddTo(QComboBox& combo, const CColourTable& colours);
+    // The names, each with its swatch, added to the box; with namedFirst, the colours the
+    // table only supposes ("? ...") after the named ones.
+    static void AddTo(QComboBox& combo, const CColourTable& colours, bool namedFirst = false);
 };

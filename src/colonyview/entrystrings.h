@@ -16,3 +16,14 @@ inline constexpr int IDS_LITTER_YOUNG = 33440;
 inline constexpr int IDS_PROBLEMS_WAITING = 33441; // "%1" problems
 inline constexpr int IDS_PROBLEMS_HEADING = 33442;
 inline constexpr int IDS_PROBLEMS_ITEM = 33443; // "%1" line, "%2" column, "%3" why
+// The planner's candidates, its limit of inbreeding and Cross these.
+inline constexpr int IDS_CANDIDATES_FILTER = 33444;
+inline constexpr int IDS_CANDIDATES_ALL = 33445;
+inline constexpr int IDS_CANDIDATES_NONE = 33446;
+inline constexpr int IDS_PLANNER_PAIRS = 33447; // "%1"
+inline constexpr int IDS_PLANNER_OVER = 33448;  // "%1" pairs, "%2" at most
+inline constexpr int IDS_PLANNER_LIMIT = 33449;
+inline constexpr int IDS_PLANNER_LEFT_OUT = 33450; // "%1"
+inline constexpr int IDS_PLANNER_BAD_LIMIT = 33451;
+inline constexpr int IDS_PLANNER_CROSS_NOTE = 33452; // "%1" sire's, "%2" dam's genotype
+inline constexpr int IDS_PLANNER_LIVING = 33453;

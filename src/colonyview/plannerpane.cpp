@@ -3,11 +3,14 @@
 #include "breeding/pairplanner.h"
 #include "chart/chartdata.h"
 #include "chart/chartview.h"
+#include "colonyview/candidatelist.h"
 #include "colonyview/colonystrings.h"
 #include "colonyview/colournames.h"
+#include "colonyview/entrystrings.h"
 #include "colonyview/statusline.h"
 #include "colonyview/swatchicon.h"
 #include "inference/fractiontext.h"
+#include "inference/inferencetable.h"
 #include "pedigree/colonyinference.h"
 #include "register/register.h"
 #include "resources/resourceset.h"
@@ -17,9 +20,12 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -57,37 +63,30 @@ QString Decimal(const mpq_class& value) {
     return QString::fromStdString(CFractionText::Decimal(value, kDecimals));
 }
 
-// The ids checked in the list.
-std::set<std::string> Checked(const QListWidget& list) {
-    std::set<std::string> ids;
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->checkState() == Qt::Checked) {
-            ids.insert(list.item(row)->text().toStdString());
-        }
-    }
-    return ids;
-}
 } // namespace
 
 CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& colours,
                            Language language, QWidget* parent)
     : QWidget(parent), m_resources(resources), m_colours(colours), m_language(language),
-      m_target(new QComboBox(this)), m_sires(new QListWidget(this)), m_dams(new QListWidget(this)),
+      m_target(new QComboBox(this)),
+      m_sires(new CCandidateList(Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_CANDIDATES_FILTER),
+                                 Text(IDS_CANDIDATES_ALL), Text(IDS_CANDIDATES_NONE), this)),
+      m_dams(new CCandidateList(Text(IDS_COLONY_HEADER_ID + 4), Text(IDS_CANDIDATES_FILTER),
+                                Text(IDS_CANDIDATES_ALL), Text(IDS_CANDIDATES_NONE), this)),
+      m_pairCount(new QLabel(this)), m_livingOnly(new QCheckBox(Text(IDS_PLANNER_LIVING), this)),
+      m_limit(new QLineEdit("1/4", this)), m_crossNote(new QLabel(this)),
       m_litter(new QSpinBox(this)),
       m_byDiversity(new QCheckBox(Text(IDS_PLANNER_BY_DIVERSITY), this)),
       m_rank(new QPushButton(Text(IDS_PLANNER_RANK), this)), m_status(new CStatusLine(this)),
       m_worker(new CRankWorker(CRankWorker::DefaultCompute(colours), this)),
       m_pairs(new QTreeWidget(this)), m_chartView(new CChartView(this)),
       m_cross(new QPushButton(Text(IDS_PLANNER_CROSS), this)) {
-    CColourNames::AddTo(*m_target, colours);
+    CColourNames::AddTo(*m_target, colours, true);
     // The longest colour name would make the pane as wide; the list drops down wider.
     m_target->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_target->setMinimumContentsLength(kTargetLength);
     m_litter->setRange(1, kMaxLitter);
     m_litter->setValue(kDefaultLitter);
-    // Thousands of candidates: rows of one height are laid out without measuring each.
-    m_sires->setUniformItemSizes(true);
-    m_dams->setUniformItemSizes(true);
     auto* form = new QFormLayout;
     form->addRow(Text(IDS_PLANNER_TARGET), m_target);
     form->addRow(Text(IDS_PLANNER_LITTER), m_litter);
@@ -97,12 +96,20 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
         m_litter->setEnabled(!byDiversity);
     });
     auto* candidates = new QHBoxLayout;
-    for (const auto& [list, heading] : {std::pair{m_sires, IDS_COLONY_HEADER_ID + 3},
-                                        std::pair{m_dams, IDS_COLONY_HEADER_ID + 4}}) {
-        auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(Text(heading), this));
-        column->addWidget(list);
-        candidates->addLayout(column);
+    // A row of its own: beside the target's, its long label would widen the pane.
+    auto* limit = new QHBoxLayout;
+    limit->addWidget(new QLabel(Text(IDS_PLANNER_LIMIT), this));
+    limit->addWidget(m_limit, 1);
+    m_livingOnly->setChecked(true);
+    m_livingOnly->hide();
+    connect(m_livingOnly, &QCheckBox::toggled, this, [this] {
+        if (m_colony != nullptr) {
+            SetRegister(*m_colony);
+        }
+    });
+    for (CCandidateList* list : {m_sires, m_dams}) {
+        candidates->addWidget(list);
+        connect(list, &CCandidateList::Changed, this, &CPlannerPane::ShowPairCount);
     }
     m_pairs->setRootIsDecorated(false);
     m_headings = {Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_COLONY_HEADER_ID + 4),
@@ -115,11 +122,18 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(candidates, 1);
+    layout->addLayout(limit);
+    layout->addWidget(m_livingOnly);
+    m_pairCount->setWordWrap(true);
+    layout->addWidget(m_pairCount);
     layout->addWidget(m_rank);
     layout->addWidget(m_status);
     layout->addWidget(m_pairs, 2);
     layout->addWidget(m_chartView, 2);
     layout->addWidget(m_cross);
+    m_crossNote->setWordWrap(true);
+    m_crossNote->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_crossNote);
     connect(m_rank, &QPushButton::clicked, this, &CPlannerPane::Rank);
     connect(m_pairs, &QTreeWidget::currentItemChanged, this, &CPlannerPane::ShowSelectedPair);
     connect(m_cross, &QPushButton::clicked, this, &CPlannerPane::CrossSelected);
@@ -135,44 +149,74 @@ QString CPlannerPane::Text(int id) const {
 }
 
 void CPlannerPane::SetRegister(const CRegister& colony) {
-    // One icon a colour: drawing one for each of thousands of animals stalls the window.
-    std::map<int, QIcon> swatches;
-    for (const auto& [list, refused] :
-         {std::pair{m_sires, Sex::Female}, std::pair{m_dams, Sex::Male}}) {
-        // Unchecked candidates stay unchecked; new ones come checked.
-        std::set<std::string> unchecked;
-        for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->checkState() != Qt::Checked) {
-                unchecked.insert(list->item(row)->text().toStdString());
-            }
-        }
-        list->clear();
-        for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
-            const Sex sex = colony.GetSex(animal);
-            if (sex == Sex::Unknown || sex == refused) {
-                continue;
-            }
-            auto* item = new QListWidgetItem(QString::fromStdString(colony.GetId(animal)), list);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(unchecked.contains(colony.GetId(animal)) ? Qt::Unchecked
-                                                                         : Qt::Checked);
-            const int colour = colony.GetAnimal(animal).colour;
-            if (colour >= 0) {
-                auto [swatch, added] = swatches.try_emplace(colour);
-                if (added) {
-                    swatch->second = QIcon(CSwatchIcon::Draw(colour, kSwatchSize));
-                }
-                item->setIcon(swatch->second);
-            }
-        }
+    m_colony = &colony;
+    const bool statusKnown = colony.FindColumn(CRegister::ColumnStatus) >= 0;
+    // The status column just gained: only the living, as a register with one opens.
+    if (statusKnown && !m_statusKnown) {
+        const QSignalBlocker quiet(m_livingOnly);
+        m_livingOnly->setChecked(true);
     }
+    m_statusKnown = statusKnown;
+    m_livingOnly->setVisible(statusKnown);
+    const bool livingOnly = statusKnown && m_livingOnly->isChecked();
+    m_sires->Fill(colony, Sex::Male, livingOnly);
+    m_dams->Fill(colony, Sex::Female, livingOnly);
+    ShowPairCount();
+}
+
+QListWidget& CPlannerPane::Sires() const {
+    return m_sires->List();
+}
+
+QListWidget& CPlannerPane::Dams() const {
+    return m_dams->List();
+}
+
+void CPlannerPane::ShowPairCount() {
+    const auto count = [](const std::set<std::string>& ids) {
+        return static_cast<long long>(ids.size());
+    };
+    const std::set<std::string> sires = m_sires->Checked();
+    const std::set<std::string> dams = m_dams->Checked();
+    long long both = 0;
+    for (const std::string& id : sires) {
+        both += dams.contains(id) ? 1 : 0;
+    }
+    const long long pairs = count(sires) * count(dams) - both;
+    const bool over = pairs > CPairPlanner::kMaxPairs;
+    m_pairCount->setText(over ? Text(IDS_PLANNER_OVER).arg(pairs).arg(CPairPlanner::kMaxPairs)
+                              : Text(IDS_PLANNER_PAIRS).arg(pairs));
+    m_pairCount->setStyleSheet(over ? QString("color: #b00000") : QString());
+}
+
+bool CPlannerPane::ReadLimit(std::optional<mpq_class>& limit) const {
+    QString text = m_limit->text().trimmed();
+    limit.reset();
+    if (text.isEmpty()) {
+        return true;
+    }
+    text.replace(',', '.');
+    static const QRegularExpression fraction("^(\\d+)\\s*/\\s*([1-9]\\d*)$");
+    static const QRegularExpression decimal("^(\\d*)\\.?(\\d*)$");
+    if (const QRegularExpressionMatch match = fraction.match(text); match.hasMatch()) {
+        limit = mpq_class(match.captured(1).toStdString() + "/" + match.captured(2).toStdString());
+    } else if (const QRegularExpressionMatch digits = decimal.match(text);
+               digits.hasMatch() && text != ".") {
+        const QString fractional = digits.captured(2);
+        limit = mpq_class((digits.captured(1) + fractional).toStdString() + "/1" +
+                          QString(fractional.size(), '0').toStdString());
+    } else {
+        return false;
+    }
+    limit->canonicalize();
+    return *limit <= 1;
 }
 
 void CPlannerPane::SetLanguage(Language language) {
     m_language = language;
     const QVariant chosen = m_target->currentData();
     m_target->clear();
-    CColourNames::AddTo(*m_target, m_colours);
+    CColourNames::AddTo(*m_target, m_colours, true);
     m_target->setCurrentIndex(std::max(m_target->findData(chosen), 0));
     ShowSelectedPair();
 }
@@ -204,8 +248,13 @@ bool CPlannerPane::Rank() {
     if (!m_planner) {
         return false;
     }
-    const std::set<std::string> sireIds = Checked(*m_sires);
-    const std::set<std::string> damIds = Checked(*m_dams);
+    std::optional<mpq_class> limit;
+    if (!ReadLimit(limit)) {
+        m_status->ShowText(Text(IDS_PLANNER_BAD_LIMIT));
+        return false;
+    }
+    const std::set<std::string> sireIds = m_sires->Checked();
+    const std::set<std::string> damIds = m_dams->Checked();
     RankJob job{m_answer.inference,
                 {},
                 {},
@@ -246,6 +295,15 @@ void CPlannerPane::ShowRanked(const RankResult& result) {
     }
     m_status->Clear();
     m_ranked = result.pairs;
+    // Pairs whose young would be more inbred than the limit are left out, and counted.
+    std::optional<mpq_class> limit;
+    if (ReadLimit(limit) && limit && !result.job.byDiversity) {
+        const auto above = std::erase_if(
+            m_ranked, [&limit](const PlannedPair& pair) { return pair.inbreeding > *limit; });
+        if (above > 0) {
+            m_status->ShowText(Text(IDS_PLANNER_LEFT_OUT).arg(static_cast<qulonglong>(above)));
+        }
+    }
     const std::vector<std::string>& ids = m_answer.job.ids;
     const int colour = result.job.colour;
     const QIcon swatch(CSwatchIcon::Draw(colour, kSwatchSize));
@@ -353,13 +411,22 @@ void CPlannerPane::ShowSelectedPair() {
     m_chartView->SetChart(nullptr);
     m_chart.reset();
     m_cross->setEnabled(pair >= 0);
+    m_crossNote->clear();
     if (pair < 0 || !m_planner) {
         return;
     }
     const PlannedPair& planned = m_ranked[static_cast<std::size_t>(pair)];
-    m_chart = std::make_unique<CChartData>(CChartData::FromNextYoung(
-        m_planner->GetNextColours(planned.sire, planned.dam), m_colours, m_language));
+    m_chart = std::make_unique<CChartData>(
+        CChartData::FromNextYoung(m_planner->GetNextColours(planned.sire, planned.dam), m_colours,
+                                  m_language, CChartData::NextOf::RegisterPair));
     m_chartView->SetChart(m_chart.get());
+    const CGenotypeSpace& space = m_answer.inference->GetGroups().GetSpace();
+    const auto mostProbable = [this, &space](int animal) {
+        return QString::fromStdString(CInferenceTable::GenotypeText(
+            space, m_answer.inference->GetPosterior(animal).GetGenotypes().front().item));
+    };
+    m_crossNote->setText(
+        Text(IDS_PLANNER_CROSS_NOTE).arg(mostProbable(planned.sire), mostProbable(planned.dam)));
 }
 
 Genotype CPlannerPane::MostProbable(int animal) const {

@@ -9,9 +9,13 @@
 #include "genetics/genotype.h"
 #include "settings/language.h"
 
+#include <gmpxx.h>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CCandidateList;
 class CChartData;
 class CChartView;
 class CColourTable;
@@ -21,6 +25,8 @@ class CResourceSet;
 class CStatusLine;
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
@@ -58,8 +64,15 @@ public:
     bool IsRanking() const { return m_worker->IsBusy(); }
 
     QComboBox& Target() const { return *m_target; }
-    QListWidget& Sires() const { return *m_sires; }
-    QListWidget& Dams() const { return *m_dams; }
+    QListWidget& Sires() const;
+    QListWidget& Dams() const;
+    CCandidateList& SireCandidates() const { return *m_sires; }
+    CCandidateList& DamCandidates() const { return *m_dams; }
+    const QLabel& PairCount() const { return *m_pairCount; }
+    // Checked, and shown, where the register records a status.
+    QCheckBox& LivingOnly() const { return *m_livingOnly; }
+    QLineEdit& Limit() const { return *m_limit; }
+    const QLabel& CrossNote() const { return *m_crossNote; }
     QSpinBox& Litter() const { return *m_litter; }
     QCheckBox& ByDiversity() const { return *m_byDiversity; }
     QTreeWidget& Pairs() const { return *m_pairs; }
@@ -76,6 +89,10 @@ private:
     void ClearRanked();
     void FitHeadings();
     void ShowSelectedPair();
+    void ShowPairCount();
+    // The limit of the young's inbreeding typed; none when the field is empty, false when it
+    // does not read.
+    bool ReadLimit(std::optional<mpq_class>& limit) const;
     void CrossSelected();
     int SelectedPair() const;
     Genotype MostProbable(int animal) const;
@@ -89,8 +106,14 @@ private:
     std::vector<PlannedPair> m_ranked;
     std::unique_ptr<CChartData> m_chart;
     QComboBox* m_target;
-    QListWidget* m_sires;
-    QListWidget* m_dams;
+    CCandidateList* m_sires;
+    CCandidateList* m_dams;
+    QLabel* m_pairCount;
+    QCheckBox* m_livingOnly;
+    const CRegister* m_colony = nullptr; // the model's, which outlives the pane
+    bool m_statusKnown = false;
+    QLineEdit* m_limit;
+    QLabel* m_crossNote;
     QSpinBox* m_litter;
     QCheckBox* m_byDiversity;
     QPushButton* m_rank;

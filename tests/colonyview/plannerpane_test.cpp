@@ -148,6 +148,10 @@ TEST_F(PlannerPaneTest, RanksThePairsAsThePlanCommandDoesAndCrossesTheFirst) {
     ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Worker().IsBusy(); }, 10000));
     window.Panes().setCurrentWidget(&window.Planner());
     CPlannerPane& planner = window.Planner();
+    // Only the living at first, where the register records a status: the sire is dead.
+    EXPECT_TRUE(planner.LivingOnly().isChecked());
+    EXPECT_EQ(planner.Sires().count(), 1);
+    planner.LivingOnly().setChecked(false);
     EXPECT_EQ(planner.Sires().count(), 2);
     EXPECT_EQ(planner.Dams().count(), 2);
     for (const auto& [colour, litter] : {std::pair{"Black", 5}, std::pair{"Golden Agouti", 3}}) {
