@@ -61,6 +61,20 @@ public:
         }
         return path;
     }
+    // A breeding colony of that many animals: pairs kept for life, colours recorded at random,
+    // an unnamed one as "unknown colour".
+    std::string Breeding(int animals) {
+        const std::string path = (m_folder / ("b" + std::to_string(animals) + ".csv")).string();
+        if (!std::filesystem::exists(path)) {
+            RegisterShape shape;
+            shape.animals = animals;
+            shape.generations = animals >= 10000 ? 12 : 8;
+            shape.pairsForLife = true;
+            shape.unknownRecorded = true;
+            std::ofstream(path) << CRegisterGenerator(m_loci, m_colours, shape).Generate();
+        }
+        return path;
+    }
     // The first 20 males and 20 females of the register.
     std::vector<std::string> Candidates(const std::string& file) {
         const CGenotypeSpace space(m_loci);
@@ -176,6 +190,18 @@ int main(int argc, char** argv) {
     Register("ProcessPlan200", Plan(0.0));
     Register("ProcessTestmate200", TestMate(0.0));
     Register("ProcessKinship10000", {"kinship", Registers().File(10000, 0.0, 0.2), "--tsv"});
+    // Breeding colonies, exact where the work fits and approximate where not.
+    for (const int animals : {200, 1000, 10000}) {
+        Register("ProcessBreeding" + std::to_string(animals),
+                 {"colony", Registers().Breeding(animals), "--tsv"});
+    }
+    {
+        const std::string file = Registers().Breeding(10000);
+        std::vector<std::string> arguments = {"plan", file, "--target", "Black", "--tsv"};
+        const std::vector<std::string> candidates = Registers().Candidates(file);
+        arguments.insert(arguments.end(), candidates.begin(), candidates.end());
+        Register("ProcessBreedingPlan10000", arguments);
+    }
     // The same with half and with nine in ten of the genotypes known, as after test matings.
     for (const auto& [suffix, known] : {std::pair{"Half", 0.5}, std::pair{"Known", 0.9}}) {
         Register(std::string("ProcessColony200") + suffix, Colony(200, known));
@@ -191,6 +217,20 @@ int main(int argc, char** argv) {
         std::printf("\ntamrik-cli infer process, open x open, five young: %8.2f ms\n", infer / 1e3);
         PrintCase(reporter, "kinship, 10000 animals, 2000 of them living", "ProcessKinship10000",
                   infer, "at most 100, under 1 GB");
+        std::printf("\nbreeding colonies (pairs for life, unknown colour recorded):\n");
+        PrintCase(reporter, "colony, 200 animals", "ProcessBreeding200", infer, "at most 100");
+        PrintCase(reporter, "colony, 1000 animals", "ProcessBreeding1000", infer,
+                  "at most 5 x 200");
+        PrintCase(reporter, "colony, 10000 animals", "ProcessBreeding10000", infer,
+                  "at most 300, under 1 GB");
+        PrintCase(reporter, "plan --target, 20 x 20 of 10000 animals", "ProcessBreedingPlan10000",
+                  infer, "none set");
+        const double breeding200 = reporter.GetMicroseconds("ProcessBreeding200");
+        const double breeding1000 = reporter.GetMicroseconds("ProcessBreeding1000");
+        if (breeding200 > 0 && breeding1000 > 0) {
+            std::printf("%-46s %10.2f    (goal: at most 5)\n", "ratio 1000 / 200 animals",
+                        breeding1000 / breeding200);
+        }
         for (const auto& [known, title] : {std::pair{"", "as asked (colours only)"},
                                            std::pair{"Half", "half the genotypes known"},
                                            std::pair{"Known", "nine in ten genotypes known"}}) {

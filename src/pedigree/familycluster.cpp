@@ -170,6 +170,34 @@ CFamilyCluster::CFamilyCluster(const CLocusGroups& groups, const CLocusVariables
             }
         }
     }
+    // The counts of every young's pairs over its parents', made once.
+    const auto counts = [&](const Part& part, int young) {
+        const std::vector<int>& sires =
+            variables.GetValues(m_variables[static_cast<std::size_t>(part.sire)]);
+        static const std::vector<int> kNone = {0};
+        const std::vector<int>& dams =
+            part.dam >= 0 ? variables.GetValues(m_variables[static_cast<std::size_t>(part.dam)])
+                          : kNone;
+        const std::vector<int>& pairs = variables.GetValues(young);
+        std::vector<double> table;
+        table.reserve(sires.size() * dams.size() * pairs.size());
+        for (const int sire : sires) {
+            for (const int dam : dams) {
+                for (const int pair : pairs) {
+                    table.push_back(Count(part, sire, dam, pair));
+                }
+            }
+        }
+        return table;
+    };
+    for (Part& part : m_parts) {
+        for (const int young : part.coreYoung) {
+            part.counts.push_back(counts(part, m_variables[static_cast<std::size_t>(young)]));
+        }
+    }
+    for (std::size_t leaf = 0; leaf < m_leafPart.size(); ++leaf) {
+        m_leafCounts.push_back(counts(m_parts[m_leafPart[leaf]], m_variables[m_core + leaf]));
+    }
 }
 
 double CFamilyCluster::Count(const Part& part, int sirePair, int damPair, int young) const {
@@ -197,11 +225,10 @@ bool CFamilyCluster::Update(const std::vector<std::vector<double>>& in,
         std::vector<double>& given = gives[leaf];
         given.assign(sires.size() * dams, 0);
         double top = 0;
+        const std::vector<double>& table = m_leafCounts[leaf];
         for (std::size_t k = 0; k < given.size(); ++k) {
-            const int damPair =
-                part.dam >= 0 ? values(static_cast<std::size_t>(part.dam))[k % dams] : 0;
             for (std::size_t y = 0; y < pairs.size(); ++y) {
-                given[k] += Count(part, sires[k / dams], damPair, pairs[y]) * in[core + leaf][y];
+                given[k] += table[k * pairs.size() + y] * in[core + leaf][y];
             }
             top = std::max(top, given[k]);
         }
@@ -230,11 +257,9 @@ bool CFamilyCluster::Update(const std::vector<std::vector<double>>& in,
             const std::size_t sire = digits[static_cast<std::size_t>(part.sire)];
             const std::size_t dams = damSize(part);
             const std::size_t dam = part.dam >= 0 ? digits[static_cast<std::size_t>(part.dam)] : 0;
-            const int sirePair = values(static_cast<std::size_t>(part.sire))[sire];
-            const int damPair = part.dam >= 0 ? values(static_cast<std::size_t>(part.dam))[dam] : 0;
             for (std::size_t i = 0; i < part.coreYoung.size() && base > 0; ++i) {
                 const auto young = static_cast<std::size_t>(part.coreYoung[i]);
-                base *= Count(part, sirePair, damPair, values(young)[digits[young]]);
+                base *= part.counts[i][(sire * dams + dam) * values(young).size() + digits[young]];
             }
             for (const int leaf : part.leaves) {
                 combination[static_cast<std::size_t>(leaf)] = sire * dams + dam;
@@ -270,20 +295,16 @@ bool CFamilyCluster::Update(const std::vector<std::vector<double>>& in,
         }
     }
     for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
-        const Part& part = m_parts[m_leafPart[leaf]];
-        const std::vector<int>& sires = values(static_cast<std::size_t>(part.sire));
-        const std::size_t dams = damSize(part);
         const std::vector<int>& pairs = values(core + leaf);
         std::vector<double>& message = out[core + leaf];
         message.assign(pairs.size(), 0);
+        const std::vector<double>& table = m_leafCounts[leaf];
         for (std::size_t k = 0; k < held[leaf].size(); ++k) {
             if (held[leaf][k] == 0) {
                 continue;
             }
-            const int damPair =
-                part.dam >= 0 ? values(static_cast<std::size_t>(part.dam))[k % dams] : 0;
             for (std::size_t y = 0; y < pairs.size(); ++y) {
-                message[y] += held[leaf][k] * Count(part, sires[k / dams], damPair, pairs[y]);
+                message[y] += held[leaf][k] * table[k * pairs.size() + y];
             }
         }
     }

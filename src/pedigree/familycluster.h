@@ -19,7 +19,7 @@ public:
         std::vector<int> young;
     };
     // The combinations of the core's pairs a cluster sums over, at most.
-    static constexpr double kMaxEntries = 10000;
+    static constexpr double kMaxEntries = 4000;
 
     // The families of one locus (at), those sharing two variables merged while the core stays
     // within kMaxEntries, in the order of their first family.
@@ -42,6 +42,9 @@ private:
         int dam = -1; // core index, -1 for none
         std::vector<int> coreYoung;
         std::vector<int> leaves; // indices among the leaves
+        // Per core young, the counts of its pairs over the parents' pairs: (sire * dams + dam)
+        // * pairs + pair.
+        std::vector<std::vector<double>> counts;
     };
 
     double Count(const Part& part, int sirePair, int damPair, int young) const;
@@ -52,5 +55,6 @@ private:
     std::vector<int> m_variables;
     std::size_t m_core = 0;
     std::vector<Part> m_parts;
-    std::vector<int> m_leafPart; // per leaf, its family
+    std::vector<int> m_leafPart;                   // per leaf, its family
+    std::vector<std::vector<double>> m_leafCounts; // per leaf, as a part's counts
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -52,6 +53,16 @@ CFamilyPropagation::CFamilyPropagation(const CLocusGroups& groups, int group,
             const int pairEdge = addEdge(built, factor.variables[0]);
             addEdge(built, factor.variables[1]);
             m_boxEdge[factor.variables[0]] = pairEdge;
+            const std::vector<int>& pairs = m_variables.GetValues(factor.variables[0]);
+            for (std::size_t box = 0; box < m_variables.GetValues(factor.variables[1]).size();
+                 ++box) {
+                for (const int pair : pairs) {
+                    built.holds.push_back(
+                        m_variables.BoxHolds(factor.young, static_cast<int>(box), factor.at, pair)
+                            ? 1
+                            : 0);
+                }
+            }
             m_boxOf[factor.young] = factor.variables[1];
             m_factors.push_back(std::move(built));
             continue;
@@ -130,7 +141,7 @@ bool CFamilyPropagation::Store(Messages& messages, int edge, std::vector<double>
         moved = std::max(moved, std::abs(stored[value] - message[value]));
         stored[value] = message[value];
     }
-    if (moved > kTolerance) {
+    if (moved > messages.tolerance) {
         changed.push_back(m_edges[edge].variable);
     }
     return true;
@@ -146,7 +157,6 @@ bool CFamilyPropagation::UpdateBox(Messages& messages, const Factor& factor,
     const int pairEdge = factor.edges[0];
     const int boxEdge = factor.edges[1];
     const int pairVariable = m_edges[pairEdge].variable;
-    const int animal = m_variables.GetAnimalOf(pairVariable);
     const std::vector<int>& pairs = m_variables.GetValues(pairVariable);
     const std::size_t boxes = m_variables.GetValues(factor.box).size();
     std::vector<double> pairIn;
@@ -157,7 +167,7 @@ bool CFamilyPropagation::UpdateBox(Messages& messages, const Factor& factor,
     std::vector<double> toBox(boxes, 0);
     for (std::size_t box = 0; box < boxes; ++box) {
         for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
-            if (m_variables.BoxHolds(animal, static_cast<int>(box), factor.at, pairs[pair])) {
+            if (factor.holds[box * pairs.size() + pair] != 0) {
                 toPair[pair] += boxIn[box];
                 toBox[box] += pairIn[pair];
             }
@@ -332,15 +342,35 @@ CFamilyPropagation::GetConditioned(int animal, const std::vector<int>& others,
     const std::vector<int>& states = GetStates(animal);
     const int loci = m_variables.GetLocusCount();
     std::vector<std::vector<std::vector<double>>> conditioned(states.size());
+    // The most probable states, up to all but kNeglected of the animal's probability, are held
+    // in turn; the rest, each a sliver, take the others' own probabilities.
+    std::vector<std::size_t> order(states.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&own](std::size_t l, std::size_t r) { return own[l] > own[r]; });
+    std::vector<char> held(states.size(), 0);
+    double covered = 0;
+    for (const std::size_t i : order) {
+        if (covered >= 1 - kNeglected || own[i] == 0) {
+            break;
+        }
+        held[i] = 1;
+        covered += own[i];
+    }
+    std::vector<std::vector<double>> unheld;
     for (std::size_t i = 0; i < states.size(); ++i) {
         std::vector<std::vector<double>>& given = conditioned[i];
-        if (own[i] == 0) {
-            for (const int other : others) {
-                given.emplace_back(GetStates(other).size(), 0.0);
+        if (held[i] == 0) {
+            if (unheld.empty()) {
+                for (const int other : others) {
+                    unheld.push_back(GetMarginal(other));
+                }
             }
+            given = unheld;
             continue;
         }
         Messages messages = m_messages;
+        messages.tolerance = kConditionedTolerance;
         std::vector<int> queue;
         const auto hold = [&](int variable, int value) {
             const std::vector<int>& values = m_variables.GetValues(variable);

@@ -22,8 +22,13 @@
 // same register gives the same figures, in bounded time.
 class CFamilyPropagation {
 public:
-    static constexpr double kTolerance = 1e-9;
+    static constexpr double kTolerance = 1e-7;
     static constexpr int kMaxSweeps = 60;
+    // Held at one state of an animal, the propagation starts from its answer and sends on
+    // only what moves by more than this.
+    static constexpr double kConditionedTolerance = 1e-6;
+    // The share of an animal's probability whose states are not held one by one.
+    static constexpr double kNeglected = 1e-4;
     // Rounds of fitting an animal's states to its pairs' beliefs, at most.
     static constexpr int kFitRounds = 100;
 
@@ -48,10 +53,11 @@ public:
 
 private:
     struct Factor {
-        int at = 0;             // the group's locus
-        int box = -1;           // the box variable, for a box factor
-        int cluster = -1;       // else its families
-        std::vector<int> edges; // in the order of the cluster's variables
+        int at = 0;              // the group's locus
+        int box = -1;            // the box variable, for a box factor
+        int cluster = -1;        // else its families
+        std::vector<char> holds; // of a box factor: per box and pair, whether the box holds it
+        std::vector<int> edges;  // in the order of the cluster's variables
     };
     struct Edge {
         int variable = 0;
@@ -61,6 +67,7 @@ private:
     struct Messages {
         std::vector<double> values;                // per edge, from its factor to its variable
         std::vector<std::vector<double>> evidence; // per variable, empty for none
+        double tolerance = kTolerance;             // a message moving less is not sent on
     };
 
     // The product of the messages into the variable but the edge's (-1 for none).
