@@ -10,6 +10,8 @@ namespace {
 // Room for the lines of the longest report (about 43 KB), so that one is appended without
 // reallocating.
 constexpr std::size_t kFirstBlock = 64 * 1024;
+// The byte-order mark's bytes read as Windows-1252 ("ï»¿"), in UTF-8.
+constexpr std::string_view kMarkAsWindows1252Characters = "\xC3\xAF\xC2\xBB\xC2\xBF";
 } // namespace
 
 CListing::CListing()
@@ -66,7 +68,10 @@ int CListing::WriteTo(std::ostream& out, Form form) const {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         bytes.clear();
     };
-    if (form == Form::AnyScript && !FitsWindows1252()) {
+    // Windows-1252 text that begins with the mark's bytes ("ï»¿") would read back as UTF-8.
+    const bool likeTheMark =
+        GetLineCount() > 0 && GetLine(0).starts_with(kMarkAsWindows1252Characters);
+    if (likeTheMark || (form == Form::AnyScript && !FitsWindows1252())) {
         out << CUtf8::kByteOrderMark;
         for (int i = 0; i < GetLineCount(); ++i) {
             bytes = GetLine(i);

@@ -66,7 +66,9 @@ public:
 
     // How a listing is saved. The program's own listings are Windows-1252 alone; those that
     // hold names of any script (a colony's ids) are too where it holds all their characters,
-    // and otherwise UTF-8 after a byte-order mark, so that no character is lost.
+    // and otherwise UTF-8 after a byte-order mark, so that no character is lost. A listing
+    // that begins with "ï»¿" is UTF-8 in either form, as its Windows-1252 bytes would be read
+    // as the mark.
     enum class Form { Windows1252, AnyScript };
 
     // The saved form: every line followed by CR LF, nothing else. The result is how many

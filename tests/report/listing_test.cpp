@@ -141,12 +141,10 @@ TEST(Listing, ListingsOfAnyScriptLoseNoCharacter) {
     };
     const Case cases[] = {
         {{"Weiß €", "A1"}, "Wei\xDF \x80\r\nA1\r\n"},
-        {{"Ж1 Я1", "Α1 Weiß"},
-         "\xEF\xBB\xBF\xD0\x96"
-         "1 \xD0\xAF"
-         "1\r\n\xCE\x91"
-         "1 Wei\xC3\x9F\r\n"},
+        {{"Ж1 Я1", "Α1 Weiß"}, "\xEF\xBB\xBFЖ1 Я1\r\nΑ1 Weiß\r\n"},
         {{"x", "", "✓"}, "\xEF\xBB\xBFx\r\n \r\n\xE2\x9C\x93\r\n"},
+        // Not even in the first program's own form, whose bytes would read as the mark.
+        {{"ï»¿ is no mark"}, "\xEF\xBB\xBFï»¿ is no mark\r\n"},
     };
     for (const Case& c : cases) {
         CListing listing;
@@ -156,6 +154,9 @@ TEST(Listing, ListingsOfAnyScriptLoseNoCharacter) {
         std::ostringstream out;
         EXPECT_EQ(listing.WriteTo(out, CListing::Form::AnyScript), 0);
         EXPECT_EQ(out.str(), c.bytes) << c.lines[0];
+        if (c.lines[0].starts_with("ï»¿")) {
+            EXPECT_EQ(Saved(listing), c.bytes);
+        }
         std::istringstream in(out.str());
         CListing read;
         ASSERT_TRUE(CListingReader::Read(in, read));
