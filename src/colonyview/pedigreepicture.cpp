@@ -35,7 +35,14 @@ CPedigreePicture::CPedigreePicture(QWidget* parent) : QWidget(parent) {
 
 QSizeF CPedigreePicture::NaturalBoxSize() const {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.averageCharWidth() * 7.0 + metrics.height() * 2.0, metrics.height() * 1.6};
+    const double label = std::clamp(m_labelWidth, metrics.averageCharWidth() * 7.0,
+                                    metrics.averageCharWidth() * double(kLongestLabel));
+    return {label + metrics.height() * 2.0, metrics.height() * 1.6};
+}
+
+QString CPedigreePicture::Label(int animal) const {
+    return SexText(m_colony->GetSex(animal)) + " " +
+           QString::fromStdString(m_colony->GetId(animal));
 }
 
 QSizeF CPedigreePicture::LeastBoxSize() const {
@@ -71,7 +78,7 @@ QSize CPedigreePicture::sizeHint() const {
 
 QSize CPedigreePicture::minimumSizeHint() const {
     const QSizeF box = LeastBoxSize();
-    const double rows = std::max(1 << kGenerations, kMaxYoung);
+    const double rows = std::max({1 << kGenerations, kLeastRows, m_youngCount});
     return QSize(static_cast<int>(kColumns * (box.width() + 4) * kStep),
                  static_cast<int>(rows * box.height() * (1 + kGap)));
 }
@@ -80,28 +87,30 @@ void CPedigreePicture::Show(const CRegister& colony, int animal) {
     m_colony = &colony;
     m_animal = animal;
     Layout();
+    // Taller for more young, wider for longer ids: the pane lays the picture out again.
+    updateGeometry();
     update();
 }
 
 void CPedigreePicture::Layout() {
     m_boxes.clear();
-    m_moreYoung = 0;
+    m_youngCount = 0;
+    m_labelWidth = 0;
     if (m_colony == nullptr || m_animal < 0) {
         return;
     }
-    const QSizeF box = BoxSize();
-    const double height = std::max(sizeHint().height(), this->height());
-    const double step = box.width() * kStep;
-    const auto place = [&](int column, int slot, int count) {
-        const double y = (slot + 0.5) * height / count - box.height() / 2;
-        return QRectF(QPointF(column * step + 2, y), box);
+    // The boxes first, each with its column and slot; their places once their size is known.
+    struct Slot {
+        int column;
+        int slot;
+        int count;
     };
+    std::vector<Slot> places{{kGenerations, 0, 1}};
+    m_boxes.push_back({m_animal, {}, {-1, -1}});
     // The animal, then its ancestors generation by generation: each box's sire and dam below.
-    m_boxes.push_back({m_animal, place(kGenerations, 0, 1), {-1, -1}});
     std::vector<int> generation{0};
     for (int depth = 1; depth <= kGenerations; ++depth) {
         std::vector<int> next;
-        const int count = 1 << depth;
         for (std::size_t i = 0; i < generation.size(); ++i) {
             const int child = m_boxes[static_cast<std::size_t>(generation[i])].animal;
             const PedigreeAnimal* record = child < 0 ? nullptr : &m_colony->GetAnimal(child);
@@ -109,10 +118,9 @@ void CPedigreePicture::Layout() {
                 const int animal = record == nullptr ? -1
                                    : parent == 0     ? record->sire
                                                      : record->dam;
-                m_boxes.push_back(
-                    {animal,
-                     place(kGenerations - depth, static_cast<int>(i) * 2 + parent, count),
-                     {-1, -1}});
+                m_boxes.push_back({animal, {}, {-1, -1}});
+                places.push_back(
+                    {kGenerations - depth, static_cast<int>(i) * 2 + parent, 1 << depth});
                 const int index = static_cast<int>(m_boxes.size()) - 1;
                 m_boxes[static_cast<std::size_t>(generation[i])].parentBox[parent] = index;
                 next.push_back(index);
@@ -127,12 +135,24 @@ void CPedigreePicture::Layout() {
             young.push_back(other);
         }
     }
-    const int shown = std::min(static_cast<int>(young.size()), kMaxYoung);
-    m_moreYoung = static_cast<int>(young.size()) - shown;
-    for (int i = 0; i < shown; ++i) {
-        m_boxes.push_back({young[static_cast<std::size_t>(i)],
-                           place(kGenerations + 1, i, std::max(shown, 1)),
-                           {0, -1}});
+    m_youngCount = static_cast<int>(young.size());
+    for (int i = 0; i < m_youngCount; ++i) {
+        m_boxes.push_back({young[static_cast<std::size_t>(i)], {}, {0, -1}});
+        places.push_back({kGenerations + 1, i, m_youngCount});
+    }
+    const QFontMetricsF metrics(font());
+    for (const Box& shown : m_boxes) {
+        if (shown.animal >= 0) {
+            m_labelWidth = std::max(m_labelWidth, metrics.horizontalAdvance(Label(shown.animal)));
+        }
+    }
+    const QSizeF box = BoxSize();
+    const double height = std::max(sizeHint().height(), this->height());
+    const double step = box.width() * kStep;
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        const Slot& at = places[i];
+        const double y = (at.slot + 0.5) * height / at.count - box.height() / 2;
+        m_boxes[i].place = QRectF(QPointF(at.column * step + 2, y), box);
     }
 }
 
@@ -174,18 +194,12 @@ void CPedigreePicture::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(colours.color(QPalette::Text));
         const QRectF text = box.place.adjusted(swatch + metrics.averageCharWidth(), 0,
                                                -metrics.averageCharWidth() / 2.0, 0);
-        const QString label = SexText(m_colony->GetSex(box.animal)) + " " +
-                              QString::fromStdString(m_colony->GetId(box.animal));
+        const QString label = Label(box.animal);
         const int room = static_cast<int>(text.width());
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                          metrics.horizontalAdvance(label) <= room
                              ? label
                              : metrics.elidedText(label, Qt::ElideRight, room));
-    }
-    if (m_moreYoung > 0 && !m_boxes.empty()) {
-        const QRectF& last = m_boxes.back().place;
-        painter.drawText(last.translated(0, last.height()), Qt::AlignCenter,
-                         QStringLiteral("+%1").arg(m_moreYoung));
     }
 }
 

@@ -6,14 +6,17 @@
 
 class CRegister;
 
-// Three generations of an animal's ancestors to its left and its young to its right, each a
-// box with its swatch, sex and id, lines to its parents; a click on a box selects that animal.
+// Three generations of an animal's ancestors to its left and all its young to its right, each
+// a box with its swatch, sex and id, lines to its parents; a click on a box selects that
+// animal. The boxes are as wide as the longest id shown needs at the font, up to a cap, and
+// the picture as tall as its young need, so that the pane around it scrolls.
 class CPedigreePicture final : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kGenerations = 3;
-    static constexpr int kMaxYoung = 8; // the rest are counted in the last box
+    static constexpr int kLeastRows = 8;     // the eight great-grandparents
+    static constexpr int kLongestLabel = 24; // characters a box is widened for
 
     explicit CPedigreePicture(QWidget* parent = nullptr);
 
@@ -47,9 +50,11 @@ private:
     QSizeF LeastBoxSize() const;
     QSizeF BoxSize() const;
     QFont DrawingFont() const;
+    QString Label(int animal) const;
 
     const CRegister* m_colony = nullptr;
     int m_animal = -1;
-    int m_moreYoung = 0;
+    int m_youngCount = 0;
+    double m_labelWidth = 0; // of the longest label shown, at the picture's font
     std::vector<Box> m_boxes;
 };

@@ -145,3 +145,43 @@ TEST_F(ColonyLayoutTest, RankedPairsFitThePlannerAtLargeFonts) {
     }
 }
 } // namespace
+
+namespace {
+// A dam of nine young with long ids, at the desktop's font and at 16 points: every young has
+// its box inside the picture, which grows taller for them and scrolls in the pane, and the
+// width it asks for grows with the font, each label whole where the pane gives it that room.
+TEST_F(ColonyLayoutTest, ThePedigreeShowsEveryYoungAndGrowsWithTheFont) {
+    std::string text = "id,sex,sire,dam\nBruno,m,,\nBerta,f,,\n";
+    for (int young = 1; young <= 9; ++young) {
+        text += "Berta-" + std::to_string(young) + ",f,Bruno,Berta\n";
+    }
+    std::vector<double> widths;
+    for (const double points : {0.0, 16.0}) {
+        SCOPED_TRACE(points);
+        const std::optional<CApplicationFont> font =
+            points > 0 ? std::optional<CApplicationFont>(std::in_place, points) : std::nullopt;
+        CColonyWindow window(context, Read(text), QString(),
+                             CColonyWindow::DefaultCompute(context));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.resize(1152, 920);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Table().setCurrentIndex(window.Table().model()->index(1, 0));
+        QTest::qWait(50);
+        const CPedigreePicture& picture = window.Detail().Pedigree();
+        const std::vector<CPedigreePicture::Box>& boxes = picture.Boxes();
+        ASSERT_EQ(boxes.size(), 1U + 14U + 9U);
+        for (const CPedigreePicture::Box& box : boxes) {
+            EXPECT_TRUE(QRectF(picture.rect()).contains(box.place));
+        }
+        const QRectF& young = boxes.back().place;
+        EXPECT_GE(picture.minimumSizeHint().height(), 9 * young.height());
+        // The width the picture asks for holds the longest label whole at its font.
+        const QFontMetricsF metrics(picture.font());
+        EXPECT_GE(picture.sizeHint().width() / (CPedigreePicture::kGenerations + 2.0),
+                  metrics.horizontalAdvance(QString::fromUtf8("\u2640 Berta-9")));
+        widths.push_back(picture.sizeHint().width());
+    }
+    EXPECT_GT(widths[1], widths[0]);
+}
+} // namespace
