@@ -82,6 +82,23 @@ TEST_F(Accuracy, TheApproximateAnswerAgreesWithTheExactOneOnBreedingColonies) {
     }
 }
 
+// The stop flag, set once a tenth of the work is done, stops the propagation of a colony of
+// 3,000 animals before its end.
+TEST_F(Accuracy, TheStopFlagStopsThePropagationMidway) {
+    const auto colony = Read(CRegisterGenerator(loci, colours, BreedingColony(3000, 5)).Generate());
+    ASSERT_TRUE(colony);
+    std::atomic<bool> stop{false};
+    double reported = 0;
+    ColonyOptions options{Method::Approximate, [&](double share) {
+                              reported = share;
+                              stop = share > 0.1;
+                          }};
+    const CColonyInference stopped(space, colours, colony->GetPedigree(), &stop, options);
+    EXPECT_EQ(stopped.GetOutcome(), CColonyInference::Outcome::Stopped);
+    EXPECT_GT(reported, 0.1);
+    EXPECT_LT(reported, 1.0);
+}
+
 // A simulated colony whose true genotypes are known, its colours recorded at random (one in
 // ten left blank, an unnamed colour recorded as "unknown colour"): in each tenth of the
 // predicted chance that an animal carries a recessive allele its record does not show, with
