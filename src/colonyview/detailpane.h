@@ -43,6 +43,7 @@ public:
     QTreeWidget& Pairs() const { return *m_pairs; }
     QTreeWidget& Genotypes() const { return *m_genotypes; }
     const QLabel& Status() const { return *m_status; }
+    const QProgressBar& BusyBar() const { return *m_busy; }
     CPedigreePicture& Pedigree() const { return *m_pedigree; }
     CTestMatePane& TestMates() const { return *m_testMates; }
     bool IsStale() const { return m_stale; }

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
@@ -89,6 +90,55 @@ TEST_F(ColonyWindowTest, TheDetailPaneShowsWhatTheColonyTableSaysOfTheAnimal) {
         EXPECT_EQ(PaneTable(window->Detail(), colony.GetId(animal)), expected);
         EXPECT_FALSE(window->Detail().IsStale());
     }
+}
+
+TEST_F(ColonyWindowTest, ARegisterTooHardForTheExactAnswerIsShownApproximateAndSaysSo) {
+    // Nine sires each mated with nine dams, a few young Black: one knot.
+    std::string text = "id,sex,colour,sire,dam\n";
+    for (int animal = 0; animal < 9; ++animal) {
+        text += "M" + std::to_string(animal) + ",m,,,\nF" + std::to_string(animal) + ",f,,,\n";
+    }
+    for (int sire = 0; sire < 9; ++sire) {
+        for (int dam = 0; dam < 9; ++dam) {
+            text += "Y" + std::to_string(sire) + std::to_string(dam) + ",," +
+                    ((sire + dam) % 4 == 0 ? "Black" : "") + ",M" + std::to_string(sire) + ",F" +
+                    std::to_string(dam) + "\n";
+        }
+    }
+    auto window = std::make_unique<CColonyWindow>(context, Read(text), QString(),
+                                                  CColonyWindow::ProgressCompute(context));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(WaitForAnswer(*window));
+    Select(*window, 0);
+    const CDetailPane& pane = window->Detail();
+    EXPECT_TRUE(pane.Status().text().startsWith(
+        QString::fromStdString(resources.String(33363)).section("%1", 0, 0)));
+    const QString approximate = QString::fromStdString(resources.String(33365));
+    int marked = 0;
+    for (int row = 0; row < pane.Pairs().topLevelItemCount(); ++row) {
+        const QTreeWidgetItem& item = *pane.Pairs().topLevelItem(row);
+        if (item.text(3).endsWith(" " + approximate)) {
+            ++marked;
+            // No fraction for an approximate figure: its tip says why.
+            EXPECT_EQ(item.toolTip(0).toStdString(), resources.String(33362));
+        } else {
+            EXPECT_TRUE(item.toolTip(0).contains('/')) << item.toolTip(0).toStdString();
+        }
+    }
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, pane.Pairs().topLevelItemCount());
+    EXPECT_TRUE(pane.Genotypes().topLevelItem(0)->text(1).endsWith(" " + approximate));
+}
+
+TEST_F(ColonyWindowTest, TheBusyBarFillsWithTheShareOfTheWorkDone) {
+    const std::unique_ptr<CColonyWindow> window = Window(kFamily);
+    ASSERT_TRUE(WaitForAnswer(*window));
+    CDetailPane& pane = window->Detail();
+    pane.SetBusy();
+    EXPECT_EQ(pane.BusyBar().maximum(), 0); // none told yet: a bar that only says busy
+    pane.SetProgress(400);
+    EXPECT_EQ(pane.BusyBar().maximum(), 1000);
+    EXPECT_EQ(pane.BusyBar().value(), 400);
 }
 
 TEST_F(ColonyWindowTest, WhileTheInferenceRunsThePaneIsBusyAndTheTableEditable) {
