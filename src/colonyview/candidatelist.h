@@ -19,7 +19,7 @@ class CCandidateList final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kShownRows = 8;
+    static constexpr int kShownRows = 5;
 
     CCandidateList(const QString& heading, const QString& filter, const QString& all,
                    const QString& none, QWidget* parent = nullptr);

@@ -123,6 +123,9 @@ CLitterDialog::CLitterDialog(const CResourceSet& strings, const CRegister& colon
     m_young->resizeColumnsToContents();
     const int character = fontMetrics().averageCharWidth();
     m_young->setColumnWidth(IdColumn, std::max(m_young->columnWidth(IdColumn), 14 * character));
+    m_young->setColumnWidth(SexColumn, std::max(m_young->columnWidth(SexColumn), 8 * character));
+    // Room for most colour names; the box drops down wider.
+    m_young->setColumnWidth(ColourColumn, 24 * character);
     m_young->setMinimumWidth(m_young->verticalHeader()->sizeHint().width() +
                              m_young->columnWidth(IdColumn) + m_young->columnWidth(SexColumn) +
                              m_young->columnWidth(ColourColumn) + 4 * character);
