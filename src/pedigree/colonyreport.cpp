@@ -96,9 +96,14 @@ std::string CColonyReport::RegisterTitle(Language language, const std::string& f
 
 void CColonyReport::WriteStart(CListing& listing, CInferenceSections& sections, Language language,
                                const std::string& fileName, int animals) {
+    WriteStart(listing, sections, language, RegisterTitle(language, fileName, animals));
+}
+
+void CColonyReport::WriteStart(CListing& listing, CInferenceSections& sections, Language language,
+                               const std::string& title) {
     listing.Clear();
     CReport::WriteHeader(listing, language);
-    sections.WriteHeading(RegisterTitle(language, fileName, animals), 0);
+    sections.WriteHeading(title, 0);
 }
 
 const std::string& CColonyReport::AssumedText(Language language) {
@@ -116,14 +121,13 @@ CColonyReport::CColonyReport(CListing& listing, const CColonyInference& inferenc
     for (int animal = 0; animal < colony.GetAnimalCount(); ++animal) {
         withoutColour += colony.GetAnimal(animal).colour < 0 ? 1 : 0;
     }
-    m_listing.Clear();
-    CReport::WriteHeader(m_listing, language);
-    m_sections.WriteHeading(CInferenceSections::WithNumber(
-                                CInferenceSections::WithNumber(
-                                    CInferenceSections::WithText(m_texts.withoutColour, fileName),
-                                    static_cast<std::size_t>(colony.GetAnimalCount())),
-                                static_cast<std::size_t>(withoutColour)),
-                            0);
+    // The register's title with how many animals have no colour recorded.
+    WriteStart(m_listing, m_sections, language,
+               CInferenceSections::WithNumber(
+                   CInferenceSections::WithNumber(
+                       CInferenceSections::WithText(m_texts.withoutColour, fileName),
+                       static_cast<std::size_t>(colony.GetAnimalCount())),
+                   static_cast<std::size_t>(withoutColour)));
     for (const int animal : animals) {
         WriteAnimal(animal);
     }

@@ -30,6 +30,9 @@ public:
     // a register begins.
     static void WriteStart(CListing& listing, CInferenceSections& sections, Language language,
                            const std::string& fileName, int animals);
+    // The same under a title of the caller's.
+    static void WriteStart(CListing& listing, CInferenceSections& sections, Language language,
+                           const std::string& title);
 
 private:
     void WriteAnimal(int animal);
