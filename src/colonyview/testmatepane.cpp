@@ -115,6 +115,11 @@ void CTestMatePane::OnTested(const TestMateResult& result) {
                                                            : Qt::AlignRight | Qt::AlignVCenter);
         }
         headings->setFlags(Qt::ItemIsEnabled);
+        QFont italic = headings->font(0);
+        italic.setItalic(true);
+        for (int column = 0; column < kColumns; ++column) {
+            headings->setFont(column, italic);
+        }
     }
     for (std::size_t index = 0; index < result.tests.size(); ++index) {
         const AlleleTest& test = result.tests[index];
@@ -138,6 +143,7 @@ void CTestMatePane::OnTested(const TestMateResult& result) {
             const MateTest& mate = test.mates[rank];
             auto* item = new QTreeWidgetItem(m_tree);
             item->setText(0, MateText(test, mate));
+            item->setToolTip(0, item->text(0)); // a narrow pane elides it
             item->setText(1, mate.young > 0 ? QString::number(mate.young)
                                             : Text(IDS_TESTMATE_NEVER).arg(CTestMating::kMaxYoung));
             item->setText(2, Decimal(mate.detection));
