@@ -48,8 +48,10 @@ CTestMatePane::CTestMatePane(const CResourceSet& resources, const CColourTable& 
     layout->addWidget(m_caption);
     layout->addWidget(m_chart);
     connect(&m_worker, &CTestMateWorker::Tested, this, &CTestMatePane::OnTested);
-    connect(&m_worker, &CTestMateWorker::Failed, this,
-            [this] { m_status->setText(Text(IDS_TESTMATE_FAILED)); });
+    connect(&m_worker, &CTestMateWorker::Failed, this, [this] {
+        m_status->setText(Text(IDS_TESTMATE_FAILED));
+        Grey();
+    });
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { OnChosen(item); });
     Clear();
@@ -75,8 +77,14 @@ void CTestMatePane::Clear() {
 }
 
 void CTestMatePane::SetStale(bool stale) {
-    m_tree->setEnabled(!stale);
-    m_chart->setEnabled(!stale);
+    m_stale = stale;
+    Grey();
+}
+
+void CTestMatePane::Grey() {
+    const bool grey = m_stale || m_worker.IsBusy();
+    m_tree->setEnabled(!grey);
+    m_chart->setEnabled(!grey);
 }
 
 void CTestMatePane::Show(const ColonyAnswer& answer, int animal, std::vector<int> mates) {
@@ -86,9 +94,9 @@ void CTestMatePane::Show(const ColonyAnswer& answer, int animal, std::vector<int
     m_ids = answer.job.ids;
     m_job = {answer.inference, animal, std::move(mates)};
     setVisible(true);
-    SetStale(true);
     m_status->setText(Text(IDS_TESTMATE_BUSY));
     m_worker.Start(m_job);
+    Grey();
 }
 
 QString CTestMatePane::MateText(const AlleleTest& test, const MateTest& mate) const {
@@ -156,7 +164,7 @@ void CTestMatePane::OnTested(const TestMateResult& result) {
         }
     }
     m_tree->Fit();
-    SetStale(false);
+    Grey();
     m_status->setText(result.tests.empty() ? Text(IDS_TESTMATE_NOTHING)
                                            : Text(IDS_TESTMATE_CHOOSE).arg(Decimal(kConfidence)));
     OnChosen(nullptr);

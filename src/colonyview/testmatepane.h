@@ -52,6 +52,8 @@ private:
     void OnTested(const TestMateResult& result);
     void OnChosen(QTreeWidgetItem* item);
     QString MateText(const AlleleTest& test, const MateTest& mate) const;
+    // Greyed while the answer is stale or the test matings are worked out.
+    void Grey();
 
     const CResourceSet& m_resources;
     const CColourTable& m_colours;
@@ -59,6 +61,7 @@ private:
     std::vector<std::string> m_ids; // of the answer shown
     TestMateJob m_job;              // the last one started
     TestMateResult m_result;        // the last one shown
+    bool m_stale = false;
     QLabel* m_status;
     CFittedTree* m_tree;
     QLabel* m_caption;
