@@ -77,7 +77,7 @@ grep -q $'^pair\tSire\tA\tAa\t1/1\t1.0000$' "$WORK/copied.tsv" || fail "the sire
 # first crossed; the main window's listing is the cross of the two most probable genotypes.
 press "$colony" alt+p
 sleep 0.5
-xdotool key --clearmodifiers Tab
+xdotool key --clearmodifiers alt+t
 xdotool type --delay 30 "Schwarz"
 xdotool key --clearmodifiers alt+r
 sleep 1
