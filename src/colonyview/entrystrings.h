@@ -27,3 +27,4 @@ inline constexpr int IDS_PLANNER_LEFT_OUT = 33450; // "%1"
 inline constexpr int IDS_PLANNER_BAD_LIMIT = 33451;
 inline constexpr int IDS_PLANNER_CROSS_NOTE = 33452; // "%1" sire's, "%2" dam's genotype
 inline constexpr int IDS_PLANNER_LIVING = 33453;
+inline constexpr int IDS_PLANNER_ALSO = 33454;

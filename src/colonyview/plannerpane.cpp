@@ -68,7 +68,7 @@ QString Decimal(const mpq_class& value) {
 CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& colours,
                            Language language, QWidget* parent)
     : QWidget(parent), m_resources(resources), m_colours(colours), m_language(language),
-      m_target(new QComboBox(this)),
+      m_target(new QComboBox(this)), m_also(new QListWidget(this)),
       m_sires(new CCandidateList(Text(IDS_COLONY_HEADER_ID + 3), Text(IDS_CANDIDATES_FILTER),
                                  Text(IDS_CANDIDATES_ALL), Text(IDS_CANDIDATES_NONE), this)),
       m_dams(new CCandidateList(Text(IDS_COLONY_HEADER_ID + 4), Text(IDS_CANDIDATES_FILTER),
@@ -85,14 +85,20 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     // The longest colour name would make the pane as wide; the list drops down wider.
     m_target->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_target->setMinimumContentsLength(kTargetLength);
+    FillAlso();
+    m_also->setUniformItemSizes(true);
+    m_also->setMinimumHeight(m_also->fontMetrics().height() * 5 + 2 * m_also->frameWidth());
+    m_also->setMaximumHeight(m_also->minimumHeight());
     m_litter->setRange(1, kMaxLitter);
     m_litter->setValue(kDefaultLitter);
     auto* form = new QFormLayout;
     form->addRow(Text(IDS_PLANNER_TARGET), m_target);
+    form->addRow(Text(IDS_PLANNER_ALSO), m_also);
     form->addRow(Text(IDS_PLANNER_LITTER), m_litter);
     form->addRow(m_byDiversity);
     connect(m_byDiversity, &QCheckBox::toggled, this, [this](bool byDiversity) {
         m_target->setEnabled(!byDiversity);
+        m_also->setEnabled(!byDiversity);
         m_litter->setEnabled(!byDiversity);
     });
     auto* candidates = new QHBoxLayout;
@@ -212,12 +218,32 @@ bool CPlannerPane::ReadLimit(std::optional<mpq_class>& limit) const {
     return *limit <= 1;
 }
 
+void CPlannerPane::FillAlso() {
+    std::set<int> checked;
+    for (int row = 0; row < m_also->count(); ++row) {
+        if (m_also->item(row)->checkState() == Qt::Checked) {
+            checked.insert(m_also->item(row)->data(Qt::UserRole).toInt());
+        }
+    }
+    m_also->clear();
+    // The box's items, in its order, with their swatches.
+    for (int item = 0; item < m_target->count(); ++item) {
+        auto* colour =
+            new QListWidgetItem(m_target->itemIcon(item), m_target->itemText(item), m_also);
+        const int index = m_target->itemData(item).toInt();
+        colour->setData(Qt::UserRole, index);
+        colour->setFlags(colour->flags() | Qt::ItemIsUserCheckable);
+        colour->setCheckState(checked.contains(index) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 void CPlannerPane::SetLanguage(Language language) {
     m_language = language;
     const QVariant chosen = m_target->currentData();
     m_target->clear();
     CColourNames::AddTo(*m_target, m_colours, true);
     m_target->setCurrentIndex(std::max(m_target->findData(chosen), 0));
+    FillAlso();
     ShowSelectedPair();
 }
 
@@ -259,9 +285,16 @@ bool CPlannerPane::Rank() {
                 {},
                 {},
                 m_target->currentData().toInt(),
+                {},
                 m_litter->value(),
                 m_answer.job.living,
                 m_byDiversity->isChecked()};
+    for (int row = 0; row < m_also->count(); ++row) {
+        const int colour = m_also->item(row)->data(Qt::UserRole).toInt();
+        if (m_also->item(row)->checkState() == Qt::Checked && colour != job.colour) {
+            job.more.push_back(colour);
+        }
+    }
     const std::vector<std::string>& ids = m_answer.job.ids;
     for (int animal = 0; animal < static_cast<int>(ids.size()); ++animal) {
         const auto at = static_cast<std::size_t>(animal);

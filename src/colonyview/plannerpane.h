@@ -64,6 +64,8 @@ public:
     bool IsRanking() const { return m_worker->IsBusy(); }
 
     QComboBox& Target() const { return *m_target; }
+    // Further target colours, checked.
+    QListWidget& Also() const { return *m_also; }
     QListWidget& Sires() const;
     QListWidget& Dams() const;
     CCandidateList& SireCandidates() const { return *m_sires; }
@@ -90,6 +92,8 @@ private:
     void FitHeadings();
     void ShowSelectedPair();
     void ShowPairCount();
+    // The further targets offered as the target box offers its colours, the checked kept.
+    void FillAlso();
     // The limit of the young's inbreeding typed; none when the field is empty, false when it
     // does not read.
     bool ReadLimit(std::optional<mpq_class>& limit) const;
@@ -106,6 +110,7 @@ private:
     std::vector<PlannedPair> m_ranked;
     std::unique_ptr<CChartData> m_chart;
     QComboBox* m_target;
+    QListWidget* m_also;
     CCandidateList* m_sires;
     CCandidateList* m_dams;
     QLabel* m_pairCount;

@@ -32,8 +32,10 @@ CRankWorker::Compute CRankWorker::DefaultCompute(const CColourTable& colours) {
         }
         // A planner of the run's own: its kinship fills a cache as it goes.
         CPairPlanner planner(*job.inference, colours);
+        std::vector<int> targets{job.colour};
+        targets.insert(targets.end(), job.more.begin(), job.more.end());
         std::vector<PlannedPair> ranked =
-            planner.Rank(job.sires, job.dams, job.colour, job.litter, &stop);
+            planner.Rank({job.sires, job.dams, targets, job.litter, std::nullopt}, &stop).pairs;
         for (PlannedPair& pair : ranked) {
             pair.diversity = health.GetDiversityAfter(pair.sire, pair.dam);
         }

@@ -23,6 +23,7 @@ struct RankJob {
     std::vector<int> sires;
     std::vector<int> dams;
     int colour = 0;
+    std::vector<int> more; // further colours: ranked by the chance of any of them
     int litter = 1;
     std::vector<bool> living;
     bool byDiversity = false;

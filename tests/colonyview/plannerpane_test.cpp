@@ -164,6 +164,19 @@ TEST_F(PlannerPaneTest, RanksThePairsAsThePlanCommandDoesAndCrossesTheFirst) {
             Table(planner.Pairs(), colour, litter),
             Cli({"plan", path, "--target", colour, "--litter", QString::number(litter), "--tsv"}));
     }
+    // Black or Golden Agouti: ranked by the chance of either, as plan with two targets.
+    planner.Target().setCurrentIndex(planner.Target().findText("Black"));
+    const QList<QListWidgetItem*> also =
+        planner.Also().findItems("Golden Agouti", Qt::MatchExactly);
+    ASSERT_EQ(also.size(), 1);
+    also.front()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(planner.Rank());
+    ASSERT_TRUE(QTest::qWaitFor([&planner] { return !planner.IsRanking(); }, 10000));
+    EXPECT_EQ(Table(planner.Pairs(), "Black | Golden Agouti", 3),
+              Cli({"plan", path, "--target", "Black", "--target", "Golden Agouti", "--litter", "3",
+                   "--tsv"}));
+    also.front()->setCheckState(Qt::Unchecked);
+
     // Only the founders are unrelated; brother and sister, father and daughter, mother and
     // son are at 1/4, above 1/8: coloured.
     int coloured = 0;
