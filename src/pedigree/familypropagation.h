@@ -22,7 +22,7 @@
 // same register gives the same figures, in bounded time.
 class CFamilyPropagation {
 public:
-    static constexpr double kTolerance = 1e-7;
+    static constexpr double kTolerance = 1e-6;
     static constexpr int kMaxSweeps = 60;
     // Held at one state of an animal, the propagation starts from its answer and sends on
     // only what moves by more than this.
