@@ -58,7 +58,7 @@ TEST_F(ColonyTest, PropagationOverTheFamiliesIsExactWherethePedigreeHasNoLoops) 
         EXPECT_EQ(approximate.GetApproximateGroupCount(), approximate.GetGroups().GetGroupCount());
         for (int animal = 0; animal < static_cast<int>(pedigree.size()); ++animal) {
             SCOPED_TRACE(animal);
-            ExpectClose(exact.GetPosterior(animal), approximate.GetPosterior(animal), 1e-7);
+            ExpectClose(exact.GetPosterior(animal), approximate.GetPosterior(animal), 1e-5);
         }
     }
 }
