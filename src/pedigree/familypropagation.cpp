@@ -207,7 +207,7 @@ bool CFamilyPropagation::Run(Messages& messages, std::vector<int> queue,
     std::vector<int> changed;
     possible = true;
     for (double updates = 0; !waiting.empty() && updates < limit; ++updates) {
-        if (static_cast<long long>(updates) % 1024 == 0) {
+        if (static_cast<long long>(updates) % kCheckEvery == 0) {
             if (Stopped(stop)) {
                 return false;
             }

@@ -24,6 +24,8 @@ class CFamilyPropagation {
 public:
     static constexpr double kTolerance = 1e-6;
     static constexpr int kMaxSweeps = 60;
+    // Updates between two looks at the stop flag (and two reports of progress).
+    static constexpr long long kCheckEvery = 64;
     // Held at one state of an animal, the propagation starts from its answer and sends on
     // only what moves by more than this.
     static constexpr double kConditionedTolerance = 1e-6;
