@@ -63,8 +63,7 @@ TEST_F(TestMatePaneTest, TheBestMatesOfEachAlleleWithTheirYoungAndTheChartOfACho
     const CTestMatePane& pane = window->Detail().TestMates();
     const QTreeWidget& tree = pane.Tree();
     ASSERT_EQ(tree.topLevelItemCount(), 2 + CTestMatePane::kShownMates);
-    EXPECT_EQ(Row(*tree.topLevelItem(0)),
-              (QStringList{"Partner", "Junge", "Nachweis", "danach"}));
+    EXPECT_EQ(Row(*tree.topLevelItem(0)), (QStringList{"Partner", "Junge", "Nachweis", "danach"}));
     const QTreeWidgetItem& allele = *tree.topLevelItem(1);
     EXPECT_EQ(allele.text(0).toStdString(), "tr\xC3\xA4gt p: 0.5000");
     EXPECT_EQ(allele.toolTip(0), "1/2");
