@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -125,7 +126,20 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     // Sized by FitHeadings as the pairs are shown.
     m_pairs->header()->setStretchLastSection(false);
     m_cross->setEnabled(false);
-    auto* layout = new QVBoxLayout(this);
+    // The pane scrolls downwards where the window is too low for its lists at their least.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    m_content = content;
+    m_scroll = scroll;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QVBoxLayout(content);
+    const int row = fontMetrics().height();
+    m_pairs->setMinimumHeight(kShownPairs * (row + 4) + 2 * row);
+    m_chartView->setMinimumHeight(kShownPairs * (row + 4));
     layout->addLayout(form);
     layout->addLayout(candidates, 1);
     layout->addLayout(limit);
@@ -140,6 +154,7 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
     m_crossNote->setWordWrap(true);
     m_crossNote->setTextFormat(Qt::PlainText);
     layout->addWidget(m_crossNote);
+    scroll->setWidget(content);
     connect(m_rank, &QPushButton::clicked, this, &CPlannerPane::Rank);
     connect(m_pairs, &QTreeWidget::currentItemChanged, this, &CPlannerPane::ShowSelectedPair);
     connect(m_cross, &QPushButton::clicked, this, &CPlannerPane::CrossSelected);
@@ -149,6 +164,13 @@ CPlannerPane::CPlannerPane(const CResourceSet& resources, const CColourTable& co
 }
 
 CPlannerPane::~CPlannerPane() = default;
+
+QSize CPlannerPane::minimumSizeHint() const {
+    // As wide as its content needs; only a window too low for it gives it a scroll bar, and
+    // the few pixels that takes then scroll sideways rather than the table's columns.
+    return {m_content->minimumSizeHint().width() + 2 * m_scroll->frameWidth(),
+            QWidget::minimumSizeHint().height()};
+}
 
 QString CPlannerPane::Text(int id) const {
     return QString::fromStdString(m_resources.String(id));
@@ -432,6 +454,8 @@ void CPlannerPane::FitHeadings() {
     m_pairs->setMinimumWidth(wrap ? needed + 2 * m_pairs->frameWidth() +
                                         m_pairs->verticalScrollBar()->sizeHint().width()
                                   : 0);
+    // The pane's least width is its content's, which the scroll area does not pass on.
+    updateGeometry();
 }
 
 int CPlannerPane::SelectedPair() const {

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTreeWidget;
 struct PlannedPair;
@@ -47,10 +48,13 @@ class CPlannerPane final : public QWidget {
 public:
     static constexpr int kDefaultLitter = 5;
     static constexpr int kMaxLitter = 20;
+    static constexpr int kShownPairs = 6; // rows of the ranked pairs at least
 
     CPlannerPane(const CResourceSet& resources, const CColourTable& colours, Language language,
                  QWidget* parent = nullptr);
     ~CPlannerPane() override;
+
+    QSize minimumSizeHint() const override;
 
     // The animals to offer, of the register as it is now.
     void SetRegister(const CRegister& colony);
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<CPairPlanner> m_planner;
     std::vector<PlannedPair> m_ranked;
     std::unique_ptr<CChartData> m_chart;
+    QWidget* m_content = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QComboBox* m_target;
     QListWidget* m_also;
     CCandidateList* m_sires;
