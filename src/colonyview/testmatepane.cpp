@@ -91,7 +91,9 @@ void CTestMatePane::Show(const ColonyAnswer& answer, int animal, std::vector<int
     if (m_job.inference == answer.inference && m_job.animal == animal && m_job.mates == mates) {
         return;
     }
-    m_ids = answer.job.ids;
+    if (m_job.inference != answer.inference) {
+        m_ids = answer.job.ids; // once an answer: 10,000 ids take a while to copy
+    }
     m_job = {answer.inference, animal, std::move(mates)};
     setVisible(true);
     m_status->setText(Text(IDS_TESTMATE_BUSY));
