@@ -40,6 +40,12 @@ QSizeF CPedigreePicture::NaturalBoxSize() const {
     return {label + metrics.height() * 2.0, metrics.height() * 1.6};
 }
 
+double CPedigreePicture::ShortBoxWidth() const {
+    // Of an id of seven characters: a longer one is elided before the font is made smaller.
+    const QFontMetrics metrics = fontMetrics();
+    return metrics.averageCharWidth() * 7.0 + metrics.height() * 2.0;
+}
+
 QString CPedigreePicture::Label(int animal) const {
     return SexText(m_colony->GetSex(animal)) + " " +
            QString::fromStdString(m_colony->GetId(animal));
@@ -55,7 +61,7 @@ QFont CPedigreePicture::DrawingFont() const {
     // that short ids still show whole beside their swatch.
     QFont font = this->font();
     const double scale =
-        std::clamp(width() / static_cast<double>(sizeHint().width()), kLeastScale, 1.0);
+        std::clamp(width() / (kColumns * ShortBoxWidth() * kStep), kLeastScale, 1.0);
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * scale);
     } else {

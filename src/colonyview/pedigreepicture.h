@@ -51,6 +51,7 @@ private:
     QSizeF BoxSize() const;
     QFont DrawingFont() const;
     QString Label(int animal) const;
+    double ShortBoxWidth() const;
 
     const CRegister* m_colony = nullptr;
     int m_animal = -1;
