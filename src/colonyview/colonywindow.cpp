@@ -5,6 +5,7 @@
 #include "colonyview/colonydocument.h"
 #include "colonyview/colonymodel.h"
 #include "colonyview/colonystrings.h"
+#include "colonyview/colonytablepane.h"
 #include "colonyview/detailpane.h"
 #include "colonyview/elidedtips.h"
 #include "colonyview/entrycommands.h"
@@ -24,21 +25,17 @@
 #include "resources/resourceset.h"
 #include "settings/settings.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -46,7 +43,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -60,16 +56,6 @@ QStringList Headers(const CResourceSet& resources) {
     }
     headers.push_back(QString::fromStdString(resources.String(IDS_COLONY_HEADER_STATUS)));
     return headers;
-}
-
-QStringList StatusWords(const CResourceSet& resources) {
-    QStringList words;
-    for (const AnimalStatus status :
-         {AnimalStatus::Alive, AnimalStatus::Dead, AnimalStatus::Sold, AnimalStatus::Gone}) {
-        words.push_back(QString::fromStdString(
-            resources.String(IDS_COLONY_STATUS_WORD + static_cast<int>(status))));
-    }
-    return words;
 }
 } // namespace
 
@@ -153,7 +139,7 @@ CColonyWindow::CColonyWindow(const ColonyContext& context, CRegister colony, con
 CColonyWindow::~CColonyWindow() {
     // An editor left open would take its text as the widgets go, calling back a window half
     // destroyed: it is given up while the window is whole (a close has taken it already).
-    if (QWidget* editor = OpenEditor()) {
+    if (QWidget* editor = m_tablePane->OpenEditor()) {
         emit m_table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
@@ -184,57 +170,9 @@ QString CColonyWindow::Text(int id) const {
 }
 
 QWidget* CColonyWindow::BuildTablePane() {
-    auto* pane = new QWidget;
-    auto* layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* filterRow = new QHBoxLayout;
-    m_filter = new QLineEdit(pane);
-    m_filter->setPlaceholderText(Text(IDS_COLONY_FILTER));
-    m_filter->setClearButtonEnabled(true);
-    m_filterColumn = new QComboBox(pane);
-    FillFilterColumns();
-    filterRow->addWidget(m_filter, 1);
-    filterRow->addWidget(m_filterColumn);
-    m_livingOnly = new QCheckBox(Text(IDS_COLONY_LIVING_ONLY), pane);
-    connect(m_livingOnly, &QCheckBox::toggled, m_proxy, &CColonyFilter::SetLivingOnly);
-    filterRow->addWidget(m_livingOnly);
-    layout->addLayout(filterRow);
-
-    m_proxy->setSourceModel(m_model);
-    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_proxy->setFilterKeyColumn(-1);
-    // The whole field, not the beginning a cell shows.
-    m_proxy->setFilterRole(Qt::EditRole);
-    connect(m_filter, &QLineEdit::textChanged, m_proxy,
-            &QSortFilterProxyModel::setFilterFixedString);
-    connect(m_filterColumn, &QComboBox::currentIndexChanged, this,
-            [this] { m_proxy->setFilterKeyColumn(m_filterColumn->currentData().toInt()); });
-
-    m_table = new CRegisterTable([this] { return m_model->GetRefusal().cell.isValid(); }, pane);
-    m_table->setModel(m_proxy);
-    auto* delegate = new CColonyDelegate(*m_model, m_context.colours, m_context.space, m_messages,
-                                         StatusWords(m_context.resources), m_table);
-    delegate->SetColourTip(Text(IDS_COLONY_COLOUR_TIP));
-    m_table->setItemDelegate(delegate);
-    // Escape gives the refused text up, and the cell its value.
-    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::RevertModelCache &&
-                    m_model->GetRefusal().cell.isValid()) {
-                    m_model->ClearRefusal();
-                }
-            });
-    m_table->setSortingEnabled(true);
-    m_table->sortByColumn(-1, Qt::AscendingOrder);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    // Measuring every row of a large register would cost a pause; the font's height serves.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    new CElidedTips(*m_table);
-    SizeColumns();
+    m_tablePane = new CColonyTablePane(m_context, *m_model, *m_proxy, m_messages);
+    m_table = &m_tablePane->Table();
+    m_filter = &m_tablePane->Filter();
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &CColonyWindow::ShowSelected);
     // A register replaced whole (an undone deletion, an added column) keeps the animal shown.
@@ -243,77 +181,17 @@ QWidget* CColonyWindow::BuildTablePane() {
         m_selectedId = animal < 0 ? std::string() : m_model->GetRegister().GetId(animal);
     });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        // A column added or taken back.
-        if (m_filterColumn->count() != m_model->columnCount() + 1) {
-            FillFilterColumns();
-            SizeColumns();
-        }
         const int animal = m_model->GetRegister().FindAnimal(m_selectedId);
         if (animal >= 0) {
             m_table->setCurrentIndex(m_proxy->mapFromSource(m_model->index(animal, 0)));
         }
     });
-    layout->addWidget(m_table, 1);
-    m_problems = new CProblemList(m_context.resources, pane);
-    connect(m_problems, &CProblemList::CellClicked, this, [this](int animal, int column) {
-        m_filter->clear();
-        const QModelIndex cell =
-            m_proxy->mapFromSource(m_model->index(animal, m_model->TableColumn(column)));
-        m_table->setCurrentIndex(cell);
-        m_table->scrollTo(cell);
-        m_table->setFocus();
-    });
-    layout->addWidget(m_problems);
-    return pane;
-}
-
-void CColonyWindow::FillFilterColumns() {
-    const QSignalBlocker quiet(m_filterColumn);
-    const int chosen =
-        m_filterColumn->currentData().isValid() ? m_filterColumn->currentData().toInt() : -1;
-    m_filterColumn->clear();
-    m_filterColumn->addItem(Text(IDS_COLONY_ALL_COLUMNS), -1);
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        m_filterColumn->addItem(
-            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), column);
-    }
-    m_filterColumn->setCurrentIndex(std::max(m_filterColumn->findData(chosen), 0));
-    m_proxy->setFilterKeyColumn(m_filterColumn->currentData().toInt());
-}
-
-void CColonyWindow::SizeColumns() {
-    // To the headers and the first rows' texts, each within a cap: a large register is not
-    // measured whole, and a long colour name is elided, whole in its tool tip.
-    const int character = m_table->fontMetrics().averageCharWidth();
-    const int rows = std::min(m_model->rowCount(), kMeasuredRows);
-    QHeaderView& header = *m_table->horizontalHeader();
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        int width = 0;
-        for (int row = 0; row < rows; ++row) {
-            width = std::max(width, CElidedTips::TextWidth(*m_table, m_proxy->index(row, column)));
-        }
-        const int cap = column == CColonyModel::KindColumn(CRegister::ColumnColour)     ? 34
-                        : column == CColonyModel::KindColumn(CRegister::ColumnGenotype) ? 30
-                                                                                        : 16;
-        // Room for a colour, a genotype or an id typed in later.
-        const int least = column == CColonyModel::KindColumn(CRegister::ColumnSex) ? 4 : 10;
-        width = std::clamp(width, least * character, cap * character);
-        // The title beside the sort indicator.
-        const QString title =
-            m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        header.resizeSection(
-            column, std::max(width, header.fontMetrics().horizontalAdvance(title) + 4 * character));
-    }
-}
-
-int CColonyWindow::TableWidth(int columns) const {
-    const QHeaderView& header = *m_table->horizontalHeader();
-    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth() +
-                m_table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < std::min(columns, m_model->columnCount()); ++column) {
-        width += header.sectionSize(column);
-    }
-    return width;
+    connect(&m_tablePane->Problems(), &CProblemList::CellClicked, this,
+            [this](int animal, int column) {
+                m_tablePane->ShowCell(m_model->index(animal, m_model->TableColumn(column)));
+                m_table->setFocus();
+            });
+    return m_tablePane;
 }
 
 void CColonyWindow::showEvent(QShowEvent* event) {
@@ -329,10 +207,11 @@ void CColonyWindow::PlaceSplitter() {
     // The table gets what its columns need up to three fifths, the id, sex and colour always,
     // and the pane the rest, no less than the pane needs.
     const int total = m_splitter->width() - m_splitter->handleWidth();
-    const int least = TableWidth(CColonyModel::KindColumn(CRegister::ColumnColour) + 1);
-    const int table =
-        std::min(std::max(std::min(TableWidth(m_model->columnCount()), total * 3 / 5), least),
-                 std::max(total - m_panes->minimumSizeHint().width(), least));
+    const int least =
+        m_tablePane->TableWidth(CColonyModel::KindColumn(CRegister::ColumnColour) + 1);
+    const int table = std::min(
+        std::max(std::min(m_tablePane->TableWidth(m_model->columnCount()), total * 3 / 5), least),
+        std::max(total - m_panes->minimumSizeHint().width(), least));
     m_splitter->setSizes({table, total - table});
 }
 
@@ -343,11 +222,11 @@ void CColonyWindow::BuildCommands() {
     m_commands[ID_COLONY_EXIT] = [this] { emit QuitRequested(); };
     // An editor open would write its text, of the register before, over the step taken.
     m_commands[ID_COLONY_UNDO] = [this] {
-        GiveUpEditor();
+        m_tablePane->GiveUpEditor();
         m_model->UndoStack().undo();
     };
     m_commands[ID_COLONY_REDO] = [this] {
-        GiveUpEditor();
+        m_tablePane->GiveUpEditor();
         m_model->UndoStack().redo();
     };
     m_commands[ID_COLONY_ADD_ANIMAL] = [this] {
@@ -549,7 +428,7 @@ void CColonyWindow::DeleteAnimal() {
 
 void CColonyWindow::ScheduleInference() {
     const CRegister& colony = m_model->GetRegister();
-    m_problems->Show(colony);
+    m_tablePane->Problems().Show(colony);
     if (colony.HasProblems()) {
         // Worked out once every field reads.
         m_worker->Cancel();
@@ -587,48 +466,12 @@ QString CColonyWindow::ShowRefused(const RegisterError& error) {
 void CColonyWindow::ShowRefusal(const QModelIndex&, const QString& reason) {
     statusBar()->showMessage(Text(IDS_COLONY_REFUSED).arg(reason));
     // Told while the view commits the editor it is about to close.
-    QTimer::singleShot(0, this, &CColonyWindow::ReopenRefused);
-}
-
-void CColonyWindow::ReopenRefused() {
-    const CColonyModel::Refusal& refusal = m_model->GetRefusal();
-    const QModelIndex cell = m_proxy->mapFromSource(refusal.cell);
-    if (!cell.isValid()) {
-        return;
-    }
-    m_table->setCurrentIndex(cell);
-    m_table->edit(cell);
-    const QRect place = m_table->visualRect(cell);
-    QToolTip::showText(m_table->viewport()->mapToGlobal(place.bottomLeft()),
-                       CShownText::Tip(Text(IDS_COLONY_REFUSED).arg(refusal.reason)), m_table);
-}
-
-QWidget* CColonyWindow::OpenEditor() const {
-    // The table has no widgets in its cells but the editor, which edits the current cell.
-    return m_table->indexWidget(m_table->currentIndex());
-}
-
-void CColonyWindow::GiveUpEditor() {
-    if (QWidget* editor = OpenEditor()) {
-        emit m_table->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-    }
-}
-
-bool CColonyWindow::CommitEditor() {
-    QWidget* editor = OpenEditor();
-    if (editor == nullptr) {
-        return true;
-    }
-    const QPersistentModelIndex cell = m_proxy->mapToSource(m_table->currentIndex());
-    QAbstractItemDelegate& delegate = *m_table->itemDelegate();
-    emit delegate.commitData(editor);
-    emit delegate.closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return m_model->GetRefusal().cell != cell;
+    QTimer::singleShot(0, m_tablePane, &CColonyTablePane::ReopenRefused);
 }
 
 void CColonyWindow::closeEvent(QCloseEvent* event) {
     // What is typed counts as an edit; refused, it opens again with the reason.
-    if (!CommitEditor()) {
+    if (!m_tablePane->CommitEditor()) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "colonyview/colonycontext.h"
 #include "colonyview/colonyfilter.h"
+#include "colonyview/colonytablepane.h"
 #include "colonyview/colonyworker.h"
 #include "colonyview/registermessages.h"
 #include "genetics/genotype.h"
@@ -22,7 +23,6 @@ class QCheckBox;
 class CProblemList;
 class QTabWidget;
 class QLineEdit;
-class QComboBox;
 class QSplitter;
 class QTableView;
 
@@ -34,7 +34,6 @@ class CColonyWindow final : public QMainWindow {
 
 public:
     static constexpr int kInferenceDelay = 150; // milliseconds of quiet before the inference
-    static constexpr int kMeasuredRows = 500;   // for the columns' widths
 
     // An empty path for a new colony.
     CColonyWindow(const ColonyContext& context, CRegister colony, const QString& path,
@@ -64,8 +63,8 @@ public:
     CDetailPane& Detail() const { return *m_detail; }
     CPlannerPane& Planner() const { return *m_planner; }
     CHealthPane& Colony() const { return *m_colony; }
-    QCheckBox& LivingOnly() const { return *m_livingOnly; }
-    CProblemList& Problems() const { return *m_problems; }
+    QCheckBox& LivingOnly() const { return m_tablePane->LivingOnly(); }
+    CProblemList& Problems() const { return m_tablePane->Problems(); }
     QTabWidget& Panes() const { return *m_panes; }
     CColonyWorker& Worker() const { return *m_worker; }
     QLineEdit& Filter() const { return *m_filter; }
@@ -91,11 +90,6 @@ private:
     void BuildMenu();
     void BuildCommands();
     QWidget* BuildTablePane();
-    void SizeColumns();
-    // The filter's box of columns, the one chosen kept.
-    void FillFilterColumns();
-    // The table's width with its first columns in view.
-    int TableWidth(int columns) const;
     void PlaceSplitter();
     bool SaveTo(const QString& path);
     void AddYoung();
@@ -105,17 +99,9 @@ private:
     // The planner's candidates follow the register only while it is shown.
     void UpdatePlanner();
     int CurrentAnimal() const;
-    // The table's editor while a cell is edited.
-    QWidget* OpenEditor() const;
-    // The edited cell's text taken into the register; false when it is refused.
-    bool CommitEditor();
-    // The edited cell's editor closed without its text.
-    void GiveUpEditor();
     // The answer of the register as it is, null while it is being worked out or has none.
     const CColonyInference* CurrentAnswer() const;
     void ShowRefusal(const QModelIndex& index, const QString& reason);
-    // The refused cell's editor again, with what was typed.
-    void ReopenRefused();
     // The refusal of an edit without a cell in the status bar; its text.
     QString ShowRefused(const RegisterError& error);
     QString Text(int id) const;
@@ -125,11 +111,9 @@ private:
     CColonyModel* m_model;
     CColonyDocument* m_document;
     CColonyFilter* m_proxy;
-    QTableView* m_table = nullptr;
-    QLineEdit* m_filter = nullptr;
-    QComboBox* m_filterColumn = nullptr;
-    QCheckBox* m_livingOnly = nullptr;
-    CProblemList* m_problems = nullptr;
+    CColonyTablePane* m_tablePane = nullptr;
+    QTableView* m_table = nullptr; // the pane's
+    QLineEdit* m_filter = nullptr; // the pane's
     CDetailPane* m_detail;
     CPlannerPane* m_planner;
     CHealthPane* m_colony;
