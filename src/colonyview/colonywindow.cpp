@@ -17,7 +17,6 @@
 #include "colonyview/plannerpane.h"
 #include "colonyview/problemlist.h"
 #include "colonyview/registertable.h"
-#include "colonyview/showntext.h"
 #include "dialogs/droppedfile.h"
 #include "dialogs/messagebox.h"
 #include "pedigree/colonyinference.h"

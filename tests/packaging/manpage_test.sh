@@ -9,6 +9,9 @@ commands=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | grep -oE '^  [a-z]+' | tr -d
 options=$(grep -oE -- '(^|[[ ,])--?[a-z][a-z-]*' <<<"$help" | grep -oE -- '--?[a-z][a-z-]*' |
     sort -u)
 [ -n "$commands" ] && [ -n "$options" ] || { echo "no commands or options read from --help"; exit 1; }
+# What the package's check finds fault with fails here first.
+lint=$(mandoc -T lint "$page" 2>&1 || true)
+[ -z "$lint" ] || { echo "mandoc finds fault with the page: $lint"; exit 1; }
 # The page as a reader sees it, without the overstrike of bold and underlined text.
 text=$(mandoc -T ascii "$page" | sed $'s/.\b//g')
 examples=$(sed -n '/^EXAMPLES/,/^SEE ALSO/p' <<<"$text" | grep -E '^ +tamrik-cli( |$)' || true)
