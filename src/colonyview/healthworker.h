@@ -1,8 +1,9 @@
 #pragma once
 
 // Qt's headers before the core's: moc parses the standard library's concepts only after them.
-#include <QFutureWatcher>
 #include <QObject>
+
+#include "colonyview/newestjob.h"
 
 #include "breeding/colonyhealth.h"
 
@@ -32,24 +33,16 @@ class CHealthWorker final : public QObject {
 
 public:
     explicit CHealthWorker(QObject* parent = nullptr);
-    ~CHealthWorker() override;
     CHealthWorker(const CHealthWorker&) = delete;
     CHealthWorker& operator=(const CHealthWorker&) = delete;
 
-    void Start(HealthJob job);
-    bool IsBusy() const;
+    void Start(HealthJob job) { m_jobs.Start(std::move(job)); }
+    bool IsBusy() const { return m_jobs.IsBusy(); }
 
 signals:
     void Done(const HealthResult& result);
     void Failed();
 
 private:
-    void Run();
-    void OnFinished();
-
-    std::optional<HealthJob> m_pending;
-    HealthJob m_running;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    bool m_started = false;
-    QFutureWatcher<std::shared_ptr<const CColonyHealth>> m_watcher;
+    CNewestJob<HealthJob, std::shared_ptr<const CColonyHealth>> m_jobs;
 };

@@ -4,21 +4,13 @@
 #include "genetics/colourtable.h"
 #include "pedigree/colonyinference.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 CRankWorker::CRankWorker(Compute compute, QObject* parent)
-    : QObject(parent), m_compute(std::move(compute)) {
-    connect(&m_watcher, &QFutureWatcherBase::finished, this, &CRankWorker::OnFinished);
-}
-
-CRankWorker::~CRankWorker() {
-    Cancel();
-    // Waiting rethrows a fault of the run, of which nobody is to be told any more.
-    try {
-        m_watcher.waitForFinished();
-    } catch (...) {
-        return;
-    }
+    : QObject(parent), m_jobs(
+                           std::move(compute), *this,
+                           [this](RankJob job, std::vector<PlannedPair> pairs) {
+                               emit Ranked({std::move(job), std::move(pairs)});
+                           },
+                           [this] { emit Failed(); }) {
 }
 
 CRankWorker::Compute CRankWorker::DefaultCompute(const CColourTable& colours) {
@@ -41,57 +33,4 @@ CRankWorker::Compute CRankWorker::DefaultCompute(const CColourTable& colours) {
         }
         return ranked;
     };
-}
-
-void CRankWorker::Start(RankJob job) {
-    m_pending = std::move(job);
-    if (m_started) {
-        *m_stop = true; // the pending job runs once this one has ended
-        return;
-    }
-    Run();
-}
-
-void CRankWorker::Cancel() {
-    m_pending.reset();
-    if (m_stop) {
-        *m_stop = true;
-    }
-}
-
-bool CRankWorker::IsBusy() const {
-    return m_pending.has_value() || (m_started && !*m_stop);
-}
-
-void CRankWorker::Run() {
-    m_running = std::move(*m_pending);
-    m_pending.reset();
-    m_stop = std::make_shared<std::atomic<bool>>(false);
-    m_started = true;
-    m_watcher.setFuture(QtConcurrent::run(
-        [compute = m_compute, job = m_running, stop = m_stop] { return compute(job, *stop); }));
-}
-
-void CRankWorker::OnFinished() {
-    m_started = false;
-    const bool stopped = *m_stop;
-    std::vector<PlannedPair> pairs;
-    bool failed = false;
-    try {
-        pairs = m_watcher.future().result();
-    } catch (...) {
-        failed = true;
-    }
-    if (m_pending) {
-        Run();
-        return;
-    }
-    if (stopped) {
-        return;
-    }
-    if (failed) {
-        emit Failed();
-        return;
-    }
-    emit Ranked({std::move(m_running), std::move(pairs)});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Qt's headers before the core's: moc parses the standard library's concepts only after them.
-#include <QFutureWatcher>
 #include <QObject>
+
+#include "colonyview/newestjob.h"
 
 #include "breeding/pairplanner.h"
 
@@ -41,36 +42,26 @@ class CRankWorker final : public QObject {
     Q_OBJECT
 
 public:
-    using Compute =
-        std::function<std::vector<PlannedPair>(const RankJob& job, const std::atomic<bool>& stop)>;
+    using Compute = CNewestJob<RankJob, std::vector<PlannedPair>>::Compute;
 
     explicit CRankWorker(Compute compute, QObject* parent = nullptr);
-    ~CRankWorker() override;
     CRankWorker(const CRankWorker&) = delete;
     CRankWorker& operator=(const CRankWorker&) = delete;
 
     // The ranking as the program runs it.
     static Compute DefaultCompute(const CColourTable& colours);
     // Takes effect from the next job.
-    void SetCompute(Compute compute) { m_compute = std::move(compute); }
+    void SetCompute(Compute compute) { m_jobs.SetCompute(std::move(compute)); }
 
-    void Start(RankJob job);
-    void Cancel();
+    void Start(RankJob job) { m_jobs.Start(std::move(job)); }
+    void Cancel() { m_jobs.Cancel(); }
     // Whether a result is still to be told.
-    bool IsBusy() const;
+    bool IsBusy() const { return m_jobs.IsBusy(); }
 
 signals:
     void Ranked(const RankResult& result);
     void Failed();
 
 private:
-    void Run();
-    void OnFinished();
-
-    Compute m_compute;
-    std::optional<RankJob> m_pending;
-    RankJob m_running;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    bool m_started = false; // a run whose end is not handled yet
-    QFutureWatcher<std::vector<PlannedPair>> m_watcher;
+    CNewestJob<RankJob, std::vector<PlannedPair>> m_jobs;
 };

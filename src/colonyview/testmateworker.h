@@ -1,8 +1,9 @@
 #pragma once
 
 // Qt's headers before the core's: moc parses the standard library's concepts only after them.
-#include <QFutureWatcher>
 #include <QObject>
+
+#include "colonyview/newestjob.h"
 
 #include "breeding/testmating.h"
 
@@ -35,34 +36,24 @@ class CTestMateWorker final : public QObject {
     Q_OBJECT
 
 public:
-    using Compute = std::function<std::vector<AlleleTest>(const TestMateJob& job,
-                                                          const std::atomic<bool>& stop)>;
+    using Compute = CNewestJob<TestMateJob, std::vector<AlleleTest>>::Compute;
 
     explicit CTestMateWorker(Compute compute, QObject* parent = nullptr);
-    ~CTestMateWorker() override;
     CTestMateWorker(const CTestMateWorker&) = delete;
     CTestMateWorker& operator=(const CTestMateWorker&) = delete;
 
     // The test matings as the program works them out, for the confidence.
     static Compute DefaultCompute(const CColourTable& colours, const mpq_class& confidence);
 
-    void Start(TestMateJob job);
-    void Cancel();
+    void Start(TestMateJob job) { m_jobs.Start(std::move(job)); }
+    void Cancel() { m_jobs.Cancel(); }
     // Whether a result is still to be told.
-    bool IsBusy() const;
+    bool IsBusy() const { return m_jobs.IsBusy(); }
 
 signals:
     void Tested(const TestMateResult& result);
     void Failed();
 
 private:
-    void Run();
-    void OnFinished();
-
-    Compute m_compute;
-    std::optional<TestMateJob> m_pending;
-    TestMateJob m_running;
-    std::shared_ptr<std::atomic<bool>> m_stop;
-    bool m_started = false; // a run whose end is not handled yet
-    QFutureWatcher<std::vector<AlleleTest>> m_watcher;
+    CNewestJob<TestMateJob, std::vector<AlleleTest>> m_jobs;
 };
