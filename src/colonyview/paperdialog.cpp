@@ -47,7 +47,10 @@ CPaperDialog::CPaperDialog(const CResourceSet& strings, const CRegister& colony,
                                 ? Qt::Checked
                                 : Qt::Unchecked);
     }
-    m_columns->setMaximumHeight(m_columns->sizeHintForRow(0) * 6 + 2 * m_columns->frameWidth());
+    // Six rows high; a register without columns of its own has no row to measure.
+    const int row =
+        m_columns->count() > 0 ? m_columns->sizeHintForRow(0) : m_columns->fontMetrics().height();
+    m_columns->setMaximumHeight(row * 6 + 2 * m_columns->frameWidth());
     form->addRow(text(IDS_PAPER_COLUMNS), m_columns);
     form->addRow(text(IDS_PAPER_BREEDER), m_name);
     for (int line = 0; line < CBreederDetails::kAddressLines; ++line) {

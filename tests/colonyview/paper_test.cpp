@@ -65,6 +65,15 @@ TEST_F(PaperWindowTest, DialogOffersTheRegistersOwnColumnsWithNameTicked) {
     EXPECT_EQ(dialog.GetAddress().first(), "Weg 1");
 }
 
+// A register of the register's own columns alone leaves the list empty, and still as high as
+// six rows (a negative height made Qt warn).
+TEST_F(PaperWindowTest, DialogOfARegisterWithoutColumnsOfItsOwnKeepsItsListsHeight) {
+    const CRegister colony = Read("id,sex,colour,sire,dam\nA,m,Black,,\n");
+    const CPaperDialog dialog(resources, colony, {}, "", {});
+    EXPECT_EQ(dialog.Columns().count(), 0);
+    EXPECT_GT(dialog.Columns().maximumHeight(), 6 * dialog.Columns().fontMetrics().height() - 1);
+}
+
 // As a user does it: the animal selected, the dialog filled in, the file named; the breeder's
 // details are kept for the next paper.
 TEST_F(PaperWindowTest, ExportWritesThePaperOfTheSelectedAnimal) {
