@@ -189,10 +189,20 @@ std::optional<RegisterError> CRegister::RemoveAnimal(int animal) {
     m_size -= WrittenSize(m_records[index]);
     const bool endless = m_records[index].end.empty();
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(index));
-    if (endless) {
-        CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+    // The line before takes over the end of the file, unless it is an empty line: without its
+    // end it would be no line at all.
+    if (CsvRecord& last = m_records.empty() ? m_header : m_records.back();
+        endless && WrittenSize(last) > last.end.size()) {
         m_size -= last.end.size();
         last.end.clear();
+    }
+    // A line ended by CR alone now before an empty line ended by LF would read back as one
+    // line ended by CR LF, the empty line lost: the CR takes its LF, and the lines stay.
+    CsvRecord& before = index == 0 ? m_header : m_records[index - 1];
+    if (before.end == "\r" && index < m_records.size() && m_records[index].end.starts_with('\n') &&
+        WrittenSize(m_records[index]) == m_records[index].end.size()) {
+        before.end = "\r\n";
+        ++m_size;
     }
     m_animals.erase(m_animals.begin() + animal);
     for (Animal& other : m_animals) {

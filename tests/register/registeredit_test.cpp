@@ -239,3 +239,32 @@ TEST_F(RegisterEdit, NeverGrowsBeyondWhatItCanReadBack) {
     EXPECT_EQ(colony->Write(), text);
 }
 } // namespace
+
+// Found by the fuzzer: an animal between a line ended by CR alone and an empty line ended by LF,
+// deleted, would leave CR and LF side by side, read back as one line end.
+TEST_F(RegisterEdit, ADeletionBetweenACrLineAndAnEmptyLfLineKeepsTheEmptyLine) {
+    auto colony = Read("id,\rots\n\nb\r");
+    ASSERT_TRUE(colony);
+    ASSERT_FALSE(colony->RemoveAnimal(0));
+    const std::string written = colony->Write();
+    RegisterError error;
+    const std::optional<CRegister> again = CRegister::Read(written, colours, space, error);
+    ASSERT_TRUE(again) << error.reason;
+    ASSERT_EQ(again->GetAnimalCount(), 1);
+    EXPECT_EQ(again->GetLine(0), colony->GetLine(0));
+    EXPECT_EQ(colony->GetLine(0), 3);
+}
+
+// Found by the fuzzer as well: the last animal without a line end, after empty lines, deleted.
+TEST_F(RegisterEdit, DeletingTheLastAnimalAfterEmptyLinesKeepsThem) {
+    auto colony = Read("id\n\r\r\r*");
+    ASSERT_TRUE(colony);
+    ASSERT_FALSE(colony->RemoveAnimal(0));
+    EXPECT_EQ(colony->Write(), "id\n\r\r\r");
+    std::vector<std::string> young(1, "young");
+    ASSERT_FALSE(colony->AddAnimal(young));
+    RegisterError error;
+    const std::optional<CRegister> again = CRegister::Read(colony->Write(), colours, space, error);
+    ASSERT_TRUE(again) << error.reason;
+    EXPECT_EQ(again->GetLine(0), colony->GetLine(0));
+}
